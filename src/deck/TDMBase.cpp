@@ -34,7 +34,7 @@ QString UnreadableSettingsNotice() {
         return QStringLiteral("Data folder <%1> cannot be created: default settings used, none saved")
             .arg(IntendedDataFolder());
     const QString fileName = SettingsFileName();
-    const QString reason = RefusedFileReason(CheckFileToRead(fileName));
+    const QString reason = RefusedFileReason(CheckFileToRead(fileName, MaxIniFileSize), MaxIniFileSize);
     return reason.isEmpty() ? QString()
                             : QStringLiteral("Settings file <%1> not read, %2: default settings used").arg(fileName, reason);
 }

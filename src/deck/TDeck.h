@@ -53,6 +53,7 @@
 #include "deck/TDeckVisualBlocks.h"
 #include "deck/TRunContext.h"
 #include "platform/FileResult.h"
+#include "platform/TOpenedPdfFiles.h"
 #include "deck/TDeckColors.h"
 #include "vocabulary/DeckRecords.h"
 #include "geometry/Geometry.h"
@@ -316,6 +317,9 @@ public:
     // The files the current build made from others, shared by its card workers (the list locks
     // itself); emptied when a build starts.
     TConvertedFiles& ConvertedFiles() const { return *FConvertedFiles; }
+    // The PDF files the current build renders pages from, each opened once and shared by its card
+    // workers (the set locks itself); emptied when a build starts and ends.
+    TOpenedPdfFiles& OpenedPdfFiles() const { return *FOpenedPdfFiles; }
 
     // Drawing state (TDeck_DrawingState.cpp).
     void ResetDrawingState();
@@ -634,6 +638,7 @@ private:
     // Read by the card workers while they draw; the memo locks itself.
     std::shared_ptr<TPictureMemo> FDecodedPictures = std::make_shared<TPictureMemo>();
     std::shared_ptr<TConvertedFiles> FConvertedFiles = std::make_shared<TConvertedFiles>();
+    std::shared_ptr<TOpenedPdfFiles> FOpenedPdfFiles = std::make_shared<TOpenedPdfFiles>();
 
     // One direction of a page for CardsOnPage: the two margins and the centring switch of that
     // direction, the gap, the page extent in portrait and in landscape, and the card's size.

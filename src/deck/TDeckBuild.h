@@ -82,9 +82,11 @@ public:
     void FinishCardTable(bool lightBuild);
     void ForgetBuildFiles();
     void ShowTracesInLog() { FDeck.ShowTracesInLog(); }
+    // What the build read and made once for all its cards: the next build reads the files anew.
     void ForgetDecodedPictures() {
         FDeck.DecodedPictures().Clear();
         FDeck.ConvertedFiles().Clear();
+        FDeck.OpenedPdfFiles().Clear();
     }
 
 private:

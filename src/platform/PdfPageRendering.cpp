@@ -1,24 +1,18 @@
-// PDF pages rendered by Poppler (in the PDF pages module) and by Ghostscript, and counted by
-// Poppler. Before Poppler draws a page, the QPDF module bounds how deep it nests.
+// PDF pages rendered by Poppler (in the PDF pages module, through a file opened for the one
+// page) and by Ghostscript, and counted by Poppler.
 #include "platform/PdfPageRendering.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <memory>
-
 #include "platform/FileReads.h"
 #include "platform/ImageReaders.h"
-#include "platform/PdfPagesModuleApi.h"
-#include "platform/PixelBudget.h"
-#include "platform/QpdfModuleApi.h"
+#include "platform/TOpenedPdf.h"
 #include "platform/TempFiles.h"
 
 namespace tavomir {
 
 namespace {
-
-constexpr double PointsPerInch = 72.0;
 
 QString PageText(const QString& pdfFile, int pageNumber) {
     return QStringLiteral("page %1 of <%2>").arg(pageNumber).arg(pdfFile);
@@ -37,14 +31,6 @@ QStringList GhostscriptArguments(const QString& pdfFile, int pageNumber, int dpi
             QFileInfo(pdfFile).absoluteFilePath()};
 }
 
-// An open document of the module, closed when it goes.
-struct TClosePdf {
-    void operator()(void* document) const { TPdfPagesModule::Api()->Close(document); }
-};
-using TOpenPdf = std::unique_ptr<void, TClosePdf>;
-
-TOpenPdf OpenPdf(const QString& pdfFile) { return TOpenPdf(TPdfPagesModule::Api()->Open(pdfFile)); }
-
 }  // namespace
 
 QString RefusedPdfFile(const QString& pdfFile) {
@@ -57,34 +43,10 @@ QString RefusedPdfFile(const QString& pdfFile) {
 }
 
 TResult<QImage> RenderPdfPage(const QString& pdfFile, int pageNumber, int dpi) {
-    if (const QString refused = RefusedPdfFile(pdfFile); !refused.isEmpty()) return TResult<QImage>::Failed(refused);
-    const TPdfPagesModuleApi* api = TPdfPagesModule::Api();
-    if (!api) return TResult<QImage>::Failed(TPdfPagesModule::Failure());
-    const TOpenPdf document = OpenPdf(pdfFile);
-    if (!document)
-        return TResult<QImage>::Failed(
-            QStringLiteral("PDF file <%1> corrupted: not a PDF that opens, or locked by a password").arg(pdfFile));
-    const QSizeF points = pageNumber >= 1 && pageNumber <= api->PageCount(document.get())
-                              ? api->PageSize(document.get(), pageNumber - 1)
-                              : QSizeF();
-    if (!points.isValid()) return TResult<QImage>::Failed(QStringLiteral("No ") + PageText(pdfFile, pageNumber));
-    const double width = points.width() * dpi / PointsPerInch, height = points.height() * dpi / PointsPerInch;
-    if (dpi <= 0 || !FitsPixelBudget(width, height, MaxBitmapPixels))
-        return TResult<QImage>::Failed(PictureTooLargeText(pdfFile, width, height, MaxBitmapPixels));
-    if (const TQpdfModuleApi* qpdf = TQpdfModule::Api())
-        if (const QString problem = qpdf->PdfPageContentProblem(pdfFile, pageNumber - 1); !problem.isEmpty())
-            return TResult<QImage>::Failed(QStringLiteral("PDF file <%1> refused: %2").arg(pdfFile, problem));
-    const QImage picture = api->Render(document.get(), pageNumber - 1, dpi);
-    if (picture.isNull())
-        return TResult<QImage>::Failed(QStringLiteral("PDF file <%1> corrupted: page %2 cannot be drawn").arg(pdfFile).arg(pageNumber));
-    return picture.convertToFormat(QImage::Format_RGB32);
+    return TOpenedPdf(pdfFile).RenderPage(pageNumber, dpi);
 }
 
-int PdfPageCount(const QString& pdfFile) {
-    if (!RefusedPdfFile(pdfFile).isEmpty() || !TPdfPagesModule::Api()) return 0;
-    const TOpenPdf document = OpenPdf(pdfFile);
-    return document ? TPdfPagesModule::Api()->PageCount(document.get()) : 0;
-}
+int PdfPageCount(const QString& pdfFile) { return TOpenedPdf(pdfFile).PageCount(); }
 
 TResult<QImage> RenderPdfPageWithGhostscript(const QString& ghostscriptProgram, const QString& pdfFile,
                                              int pageNumber, int dpi, const TProcessWait& wait) {

@@ -22,7 +22,10 @@ QString RefusedPdfFile(const QString& pdfFile);
 // Page numbers count from 1. The picture is opaque RGB32 at the resolution in dots per inch,
 // horizontally and vertically alike. The failure says why there is none: a file refused, one
 // that does not open (damaged, not a PDF, locked by a password: "PDF file <name> corrupted"), a
-// page past the document's end, a page over the pixel budget, a rendering that failed.
+// page past the document's end, a page over the pixel budget, a page refused before it is drawn
+// (nesting too deep, or inflating to more drawing instructions than any real page holds), a
+// rendering that failed. Opens the file for this page alone: a build opens each file once
+// (TOpenedPdfFiles).
 TResult<QImage> RenderPdfPage(const QString& pdfFile, int pageNumber, int dpi);
 
 // The pages of the PDF file; 0 for a missing file, one that is no regular file, or one that does

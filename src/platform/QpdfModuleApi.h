@@ -17,7 +17,13 @@
 
 namespace tavomir {
 
-constexpr int QpdfModuleVersion = 3;
+constexpr int QpdfModuleVersion = 4;
+
+// The most bytes of drawing instructions a page's content and the forms it draws, each as often
+// as drawn, may inflate to before Poppler renders it. Real pages, maps and plans among them, draw
+// a few megabytes. A stream of a megabyte may inflate to a gigabyte of blanks, which Poppler
+// reads through for half a minute, and a form drawn a thousand times is read a thousand times.
+constexpr qint64 MaxPdfPageDrawingBytes = qint64(256) << 20;
 
 struct TQpdfModuleApi {
     static constexpr const char* FileName = "tavomir-qpdf.so";
@@ -38,9 +44,14 @@ struct TQpdfModuleApi {
     int (*MergerPageCount)(const void* merger) = nullptr;
     bool (*WriteMerger)(void* merger, QIODevice& target) = nullptr;
     void (*DeleteMerger)(void* merger) = nullptr;
-    // Why a page (0-based) of the file is not rendered: its objects or its content's saved
-    // drawing states nest too deep; empty when neither does or the file does not open.
-    QString (*PdfPageContentProblem)(const QString& fileName, int pageIndex) = nullptr;
+    // The file opened for the checks of its pages before they are rendered, kept open while a
+    // build draws from it (nullptr when it does not open: the renderer then says whether it
+    // draws); closed with ClosePageChecks. Why a page (0-based) is not rendered: its objects or its
+    // content's saved drawing states nest too deep, or its content and the forms it draws inflate
+    // past a bound; empty when none of these. One document is asked from one thread at a time.
+    void* (*OpenPageChecks)(const QString& fileName) = nullptr;
+    QString (*PageCheckProblem)(void* checks, int pageIndex) = nullptr;
+    void (*ClosePageChecks)(void* checks) = nullptr;
 };
 
 // Loaded by the first PDF the program finishes, merges, fills, reads the fields of or renders.

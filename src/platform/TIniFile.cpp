@@ -2,10 +2,14 @@
 #include "platform/TIniFile.h"
 
 #include "platform/FileReads.h"
+#include "platform/FileStamp.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLockFile>
 
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -15,16 +19,37 @@ namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
-// A line as it stands in the file: its bytes and its own line ending ("", "\n" or "\r\n").
+enum class TLineEnding : quint8 { None, Lf, CrLf };
+
+QByteArrayView EndingText(TLineEnding ending) {
+    switch (ending) {
+    case TLineEnding::Lf: return "\n";
+    case TLineEnding::CrLf: return "\r\n";
+    default: return {};
+    }
+}
+
+// A line as it stands in the file: where its text lies, without its line ending, and that ending.
+// A line the program wrote lies in the document's added texts instead. A file of millions of
+// short lines takes a few dozen bytes a line, not two heap blocks each.
 struct TIniLine {
-    QByteArray Text;
-    QByteArray Ending;
+    qsizetype Start = 0;
+    qsizetype Length = 0;
+    int Added = -1;  // the index of its text among the added ones; -1: in the file's bytes
+    TLineEnding Ending = TLineEnding::None;
 };
 
 struct TIniDocument {
+    QByteArray Bytes;  // the file as read, without its byte-order mark
     bool HasBom = false;
-    QByteArray NewLine = "\n";  // the ending given to lines we add
+    TLineEnding NewLine = TLineEnding::Lf;  // the ending given to lines we add
     std::vector<TIniLine> Lines;
+    std::vector<QByteArray> AddedTexts;
+
+    QByteArrayView Text(const TIniLine& line) const {
+        if (line.Added >= 0) return AddedTexts[std::size_t(line.Added)];
+        return QByteArrayView(Bytes).sliced(line.Start, line.Length);
+    }
 };
 
 // The lines of one section: the header line and the end of its body (next header or file end).
@@ -33,61 +58,71 @@ struct TSectionSpan {
     std::size_t End;
 };
 
-TIniDocument ParseDocument(QByteArray bytes) {
-    TIniDocument document;
-    if (bytes.startsWith(Utf8Bom)) {
-        document.HasBom = true;
-        bytes.remove(0, Utf8Bom.size());
-    }
-    bool newLineChosen = false;
+// Hands each line of the bytes to take, in order: where its text starts, its length without the
+// line ending, and the ending ("\r\n" counts as one).
+template <typename Take>
+void ForEachLine(QByteArrayView bytes, Take take) {
     qsizetype start = 0;
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        TIniLine line;
+        const qsizetype end = bytes.indexOf('\n', start);
         if (end < 0) {
-            line.Text = bytes.mid(start);
-            start = bytes.size();
-        } else {
-            line.Text = bytes.mid(start, end - start);
-            line.Ending = "\n";
-            if (line.Text.endsWith('\r')) {
-                line.Text.chop(1);
-                line.Ending = "\r\n";
-            }
-            if (!newLineChosen) document.NewLine = line.Ending;
-            newLineChosen = true;
-            start = end + 1;
+            take(start, bytes.size() - start, TLineEnding::None);
+            return;
         }
-        document.Lines.push_back(std::move(line));
+        const bool crlf = end > start && bytes[end - 1] == '\r';
+        take(start, end - start - (crlf ? 1 : 0), crlf ? TLineEnding::CrLf : TLineEnding::Lf);
+        start = end + 1;
     }
+}
+
+QByteArray WithoutBom(QByteArray bytes, bool& hadBom) {
+    hadBom = bytes.startsWith(Utf8Bom);
+    if (hadBom) bytes.remove(0, Utf8Bom.size());
+    return bytes;
+}
+
+TIniDocument ParseDocument(QByteArray bytes) {
+    TIniDocument document;
+    document.Bytes = WithoutBom(std::move(bytes), document.HasBom);
+    bool newLineChosen = false;
+    ForEachLine(document.Bytes, [&document, &newLineChosen](qsizetype start, qsizetype length, TLineEnding ending) {
+        if (!newLineChosen && ending != TLineEnding::None) {
+            document.NewLine = ending;
+            newLineChosen = true;
+        }
+        document.Lines.push_back({start, length, -1, ending});
+    });
     return document;
 }
 
 QByteArray SerializeDocument(const TIniDocument& document) {
     QByteArray bytes = document.HasBom ? Utf8Bom : QByteArray();
-    for (const TIniLine& line : document.Lines) bytes += line.Text + line.Ending;
+    qsizetype size = bytes.size();
+    for (const TIniLine& line : document.Lines) size += document.Text(line).size() + EndingText(line.Ending).size();
+    bytes.reserve(size);
+    for (const TIniLine& line : document.Lines) bytes.append(document.Text(line)).append(EndingText(line.Ending));
     return bytes;
 }
 
-bool IsComment(const QByteArray& trimmed) { return trimmed.startsWith(';') || trimmed.startsWith('#'); }
+bool IsComment(QByteArrayView trimmed) { return trimmed.startsWith(';') || trimmed.startsWith('#'); }
 
 // header -> "[" name "]" {anything}
-std::optional<QString> SectionNameOf(const QByteArray& text) {
-    const QByteArray trimmed = text.trimmed();
+std::optional<QString> SectionNameOf(QByteArrayView text) {
+    const QByteArrayView trimmed = text.trimmed();
     if (!trimmed.startsWith('[')) return std::nullopt;
     const qsizetype close = trimmed.indexOf(']');
     if (close < 0) return std::nullopt;
-    return QString::fromUtf8(trimmed.mid(1, close - 1)).trimmed();
+    return QString::fromUtf8(trimmed.sliced(1, close - 1)).trimmed();
 }
 
 // entry -> key "=" value, where a key never starts with ";" or "#"
-std::optional<QString> KeyNameOf(const QByteArray& text) {
+std::optional<QString> KeyNameOf(QByteArrayView text) {
     const qsizetype equals = text.indexOf('=');
     if (equals < 0 || IsComment(text.trimmed())) return std::nullopt;
-    return QString::fromUtf8(text.left(equals)).trimmed();
+    return QString::fromUtf8(text.first(equals)).trimmed();
 }
 
-QString ValueOf(const QByteArray& text) { return QString::fromUtf8(text.mid(text.indexOf('=') + 1)); }
+QByteArrayView ValueOf(QByteArrayView text) { return text.sliced(text.indexOf('=') + 1); }
 
 bool SameName(const QString& left, const QString& right) {
     return left.compare(right, Qt::CaseInsensitive) == 0;
@@ -96,7 +131,7 @@ bool SameName(const QString& left, const QString& right) {
 std::vector<TSectionSpan> FindSections(const TIniDocument& document, const QString& section) {
     std::vector<TSectionSpan> spans;
     for (std::size_t index = 0; index < document.Lines.size(); ++index) {
-        const auto name = SectionNameOf(document.Lines[index].Text);
+        const auto name = SectionNameOf(document.Text(document.Lines[index]));
         if (!name) continue;
         if (!spans.empty() && spans.back().End == 0) spans.back().End = index;
         if (SameName(*name, section)) spans.push_back({index, 0});
@@ -105,34 +140,30 @@ std::vector<TSectionSpan> FindSections(const TIniDocument& document, const QStri
     return spans;
 }
 
-std::optional<std::size_t> FindKey(const TIniDocument& document, TSectionSpan span, const QString& key) {
-    for (std::size_t index = span.Header + 1; index < span.End; ++index) {
-        const auto name = KeyNameOf(document.Lines[index].Text);
-        if (name && SameName(*name, key)) return index;
-    }
-    return std::nullopt;
+int AddText(TIniDocument& document, QByteArray text) {
+    document.AddedTexts.push_back(std::move(text));
+    return int(document.AddedTexts.size() - 1);
 }
 
-// Where a new key of the section goes: after its last entry, else right after its header.
-std::size_t InsertionPoint(const TIniDocument& document, TSectionSpan span) {
-    std::size_t after = span.Header;
-    for (std::size_t index = span.Header + 1; index < span.End; ++index)
-        if (KeyNameOf(document.Lines[index].Text)) after = index;
-    return after + 1;
-}
-
-void InsertLine(TIniDocument& document, std::size_t position, QByteArray text) {
-    if (position > 0 && document.Lines[position - 1].Ending.isEmpty())
+// Puts the texts in as lines at the position, in their order.
+void InsertLines(TIniDocument& document, std::size_t position, std::vector<QByteArray> texts) {
+    if (texts.empty()) return;
+    if (position > 0 && document.Lines[position - 1].Ending == TLineEnding::None)
         document.Lines[position - 1].Ending = document.NewLine;
-    document.Lines.insert(document.Lines.begin() + static_cast<std::ptrdiff_t>(position),
-                          TIniLine{std::move(text), document.NewLine});
+    std::vector<TIniLine> lines;
+    lines.reserve(texts.size());
+    for (QByteArray& text : texts) {
+        const qsizetype length = text.size();
+        lines.push_back({0, length, AddText(document, std::move(text)), document.NewLine});
+    }
+    document.Lines.insert(document.Lines.begin() + static_cast<std::ptrdiff_t>(position), lines.begin(), lines.end());
 }
 
 // The first line of a section's tail made of comments only: those describe the next section.
 std::size_t EndOfOwnLines(const TIniDocument& document, TSectionSpan span) {
     std::size_t end = span.End;
     if (end == document.Lines.size()) return end;
-    while (end > span.Header + 1 && IsComment(document.Lines[end - 1].Text.trimmed())) --end;
+    while (end > span.Header + 1 && IsComment(document.Text(document.Lines[end - 1]).trimmed())) --end;
     return end;
 }
 
@@ -159,10 +190,10 @@ TFileResult UnreadableFile(const QString& fileName) {
 // Loads the file; a missing file is an empty document. One that cannot be read, is no regular
 // file (a FIFO would block for ever) or is too large to be an ini file is nullopt.
 std::optional<TIniDocument> LoadDocument(const QString& fileName) {
-    if (CheckFileToRead(fileName) == TFileCheck::Missing) return TIniDocument{};
-    const std::optional<QByteArray> bytes = ReadWholeFile(fileName);
+    if (CheckFileToRead(fileName, MaxIniFileSize) == TFileCheck::Missing) return TIniDocument{};
+    std::optional<QByteArray> bytes = ReadWholeFile(fileName, MaxIniFileSize);
     if (!bytes) return std::nullopt;
-    return ParseDocument(*bytes);
+    return ParseDocument(*std::move(bytes));
 }
 
 TFileResult SaveDocument(const QString& fileName, const TIniDocument& document) {
@@ -175,22 +206,156 @@ QString ProblemWithEntry(const QString& section, const QString& key, const QStri
     return problem;
 }
 
-// Sets one entry in the document; whether the document changed.
-bool SetEntry(TIniDocument& document, const QString& section, const TIniEntry& entry) {
-    const QByteArray text = entry.Key.toUtf8() + '=' + entry.Value.toUtf8();
+// Where the entries of a section go: the first line of each key (by its case-folded name) of the
+// section's first span, and where new keys go, after its last entry or else right after its header.
+struct TSectionKeys {
+    QHash<QString, std::size_t> Lines;
+    std::size_t InsertAt = 0;
+};
+
+TSectionKeys FindSectionKeys(const TIniDocument& document, TSectionSpan span) {
+    TSectionKeys keys;
+    keys.InsertAt = span.Header + 1;
+    for (std::size_t index = span.Header + 1; index < span.End; ++index) {
+        const auto name = KeyNameOf(document.Text(document.Lines[index]));
+        if (!name) continue;
+        const QString folded = name->toCaseFolded();
+        if (!keys.Lines.contains(folded)) keys.Lines.insert(folded, index);  // the first line of a key counts
+        keys.InsertAt = index + 1;
+    }
+    return keys;
+}
+
+// Sets the entries in the document, in their order, as one at a time would; whether the document
+// changed. The section's keys are found in one pass, however many entries there are. A missing
+// section is added at the end with its entries.
+bool SetEntries(TIniDocument& document, const QString& section, const std::vector<TIniEntry>& entries) {
+    if (entries.empty()) return false;
     const auto spans = FindSections(document, section);
+    TSectionKeys keys;
+    std::vector<QByteArray> added;
     if (spans.empty()) {
-        InsertLine(document, document.Lines.size(), '[' + section.toUtf8() + ']');
-        InsertLine(document, document.Lines.size(), text);
-        return true;
+        keys.InsertAt = document.Lines.size();
+        added.push_back('[' + section.toUtf8() + ']');
+    } else {
+        keys = FindSectionKeys(document, spans.front());
     }
-    if (const auto line = FindKey(document, spans.front(), entry.Key)) {
-        if (!entry.Replace || document.Lines[*line].Text == text) return false;
-        document.Lines[*line].Text = text;
-        return true;
+    QHash<QString, std::size_t> addedKeys;  // the index among the added lines of a key added here
+    bool changed = !added.empty();
+    for (const TIniEntry& entry : entries) {
+        QByteArray text = entry.Key.toUtf8() + '=' + entry.Value.toUtf8();
+        const QString name = entry.Key.toCaseFolded();
+        if (const auto line = keys.Lines.constFind(name); line != keys.Lines.constEnd()) {
+            TIniLine& found = document.Lines[*line];
+            if (!entry.Replace || document.Text(found) == text) continue;
+            found.Length = text.size();
+            found.Added = AddText(document, std::move(text));
+        } else if (const auto pending = addedKeys.constFind(name); pending != addedKeys.constEnd()) {
+            if (!entry.Replace || added[*pending] == text) continue;
+            added[*pending] = std::move(text);
+        } else {
+            addedKeys.insert(name, added.size());
+            added.push_back(std::move(text));
+        }
+        changed = true;
     }
-    InsertLine(document, InsertionPoint(document, spans.front()), text);
-    return true;
+    InsertLines(document, keys.InsertAt, std::move(added));
+    return changed;
+}
+
+// The values of an ini file as one read found them: of the first section of each name, the first
+// key of each name, found by their case-folded names in one look-up. Made in one pass over the
+// file, so that a file of a million keys costs one read, not one read a key.
+struct TIniValues {
+    // Where a value lies in the bytes.
+    struct TSpan {
+        qsizetype Start = 0;
+        qsizetype Length = 0;
+    };
+    QByteArray Bytes;
+    QHash<QString, QHash<QString, TSpan>> Sections;
+
+    std::optional<QString> Value(const QString& section, const QString& key) const {
+        const auto keys = Sections.constFind(section.toCaseFolded());
+        if (keys == Sections.constEnd()) return std::nullopt;
+        const auto span = keys->constFind(key.toCaseFolded());
+        if (span == keys->constEnd()) return std::nullopt;
+        return QString::fromUtf8(QByteArrayView(Bytes).sliced(span->Start, span->Length));
+    }
+};
+
+std::shared_ptr<const TIniValues> ParseValues(QByteArray bytes) {
+    auto values = std::make_shared<TIniValues>();
+    bool hadBom = false;
+    values->Bytes = WithoutBom(std::move(bytes), hadBom);
+    const QByteArrayView all(values->Bytes);
+    QHash<QString, TIniValues::TSpan>* keys = nullptr;  // of the section being read; null for one seen before
+    ForEachLine(all, [&](qsizetype start, qsizetype length, TLineEnding) {
+        const QByteArrayView text = all.sliced(start, length);
+        if (const auto section = SectionNameOf(text)) {
+            const QString name = section->toCaseFolded();
+            keys = values->Sections.contains(name) ? nullptr : &values->Sections[name];
+            return;
+        }
+        if (!keys) return;
+        const auto key = KeyNameOf(text);
+        if (!key) return;
+        const QString name = key->toCaseFolded();
+        if (keys->contains(name)) return;
+        const QByteArrayView value = ValueOf(text);
+        keys->insert(name, {start + (value.data() - text.data()), value.size()});
+    });
+    return values;
+}
+
+// The ini files read lately, each with the stamp it had: the settings file is read by every part
+// of the program, one key at a time, and is read from disk again only once it changed. A file whose
+// stamp could still stay the same through a write (changed in the last few seconds) is not kept.
+class TRecentIniReads {
+public:
+    std::shared_ptr<const TIniValues> Find(const QString& fileName, const TFileStamp& stamp) {
+        const std::lock_guard lock(FLock);
+        for (const TEntry& entry : FEntries)
+            if (entry.FileName == fileName && entry.Stamp == stamp) return entry.Values;
+        return nullptr;
+    }
+    void Keep(const QString& fileName, const TFileStamp& stamp, std::shared_ptr<const TIniValues> values) {
+        const std::lock_guard lock(FLock);
+        std::erase_if(FEntries, [&fileName](const TEntry& entry) { return entry.FileName == fileName; });
+        if (FEntries.size() == MaxFiles) FEntries.pop_back();
+        FEntries.insert(FEntries.begin(), {fileName, stamp, std::move(values)});
+    }
+
+private:
+    // The settings file and the few others a run reads (the answers of INPUT, the desktop's lists).
+    static constexpr std::size_t MaxFiles = 4;
+    struct TEntry {
+        QString FileName;
+        TFileStamp Stamp;
+        std::shared_ptr<const TIniValues> Values;
+    };
+    std::mutex FLock;
+    std::vector<TEntry> FEntries;  // the latest first
+};
+
+TRecentIniReads& RecentIniReads() {
+    static TRecentIniReads reads;
+    return reads;
+}
+
+// The file's values; empty ones for a missing file, none for one that cannot be read.
+std::shared_ptr<const TIniValues> ReadValues(const QString& fileName) {
+    const std::int64_t readAt = FileClockNowNs();
+    const std::optional<TFileStamp> stamp = ReadFileStamp(fileName);
+    if (!stamp) return std::make_shared<const TIniValues>();
+    if (std::shared_ptr<const TIniValues> kept = RecentIniReads().Find(fileName, *stamp)) return kept;
+    TFileBytes read = ReadFileBounded(fileName, MaxIniFileSize);
+    if (read.Check == TFileCheck::Missing) return std::make_shared<const TIniValues>();
+    if (read.Check != TFileCheck::Readable) return nullptr;
+    std::shared_ptr<const TIniValues> values = ParseValues(std::move(read.Bytes));
+    if (ReadFileStamp(fileName) == stamp && !MayChangeUnseen(*stamp, readAt))
+        RecentIniReads().Keep(fileName, *stamp, values);
+    return values;
 }
 
 // How long a write waits for another program's lock; a lock left by a crashed program is taken
@@ -205,13 +370,9 @@ TIniFile::TIniFile(QString fileName) : FFileName(std::move(fileName)) {}
 bool TIniFile::Exists() const { return QFile::exists(FFileName); }
 
 std::optional<QString> TIniFile::ReadValue(const QString& section, const QString& key) const {
-    const auto document = LoadDocument(FFileName);
-    if (!document) return std::nullopt;
-    const auto spans = FindSections(*document, section);
-    if (spans.empty()) return std::nullopt;
-    const auto line = FindKey(*document, spans.front(), key);
-    if (!line) return std::nullopt;
-    return ValueOf(document->Lines[*line].Text);
+    const std::shared_ptr<const TIniValues> values = ReadValues(FFileName);
+    if (!values) return std::nullopt;
+    return values->Value(section, key);
 }
 
 TFileResult TIniFile::WriteValue(const QString& section, const QString& key,
@@ -220,7 +381,7 @@ TFileResult TIniFile::WriteValue(const QString& section, const QString& key,
         return TFileResult::Failed(UnableToWrite(FFileName, problem));
     auto document = LoadDocument(FFileName);
     if (!document) return UnreadableFile(FFileName);
-    if (!SetEntry(*document, section, {key, value})) return {};
+    if (!SetEntries(*document, section, {{key, value}})) return {};
     return SaveDocument(FFileName, *document);
 }
 
@@ -233,9 +394,7 @@ TFileResult TIniFile::WriteValues(const QString& section, const std::vector<TIni
     if (!lock.tryLock(LockWaitMs)) return TFileResult::Failed(UnableToWrite(FFileName, QStringLiteral("locked by another program")));
     auto document = LoadDocument(FFileName);
     if (!document) return UnreadableFile(FFileName);
-    bool changed = false;
-    for (const TIniEntry& entry : entries) changed = SetEntry(*document, section, entry) || changed;
-    return changed ? SaveDocument(FFileName, *document) : TFileResult{};
+    return SetEntries(*document, section, entries) ? SaveDocument(FFileName, *document) : TFileResult{};
 }
 
 TFileResult TIniFile::EraseSection(const QString& section) const {

@@ -10,6 +10,11 @@
 
 namespace tavomir {
 
+// The largest ini file read or written: the settings file holds a few kilobytes, a thousandth of
+// this. A file far larger is none the program wrote, and a settings file of 63 MB of empty lines
+// once took gigabytes before it was refused.
+constexpr qint64 MaxIniFileSize = qint64(4) << 20;
+
 // One key of a section to store, and whether it replaces a value the file holds already.
 struct TIniEntry {
     QString Key;
@@ -19,8 +24,12 @@ struct TIniEntry {
 
 // An ini file in UTF-8: "[section]" lines, "key=value" lines, comments starting with ";" or "#".
 // Section and key names match without regard to letter case; values are stored raw, without
-// quoting or escapes. Each call opens the file, does its one job and closes it, so nothing is
-// cached between calls and two parts of the program always see each other's writes.
+// quoting or escapes. Each write reads the file, does its one job and replaces the file, so two
+// parts of the program, and two programs, always see each other's writes. A read finds every key
+// of the file in one pass; the program remembers what it read of a few files and reads one again
+// only when its size, place or times on disk changed (or may yet change unseen: a file changed in
+// the last seconds is read anew each time). A file larger than MaxIniFileSize is not read, and a
+// write to it fails instead of replacing it.
 // Lines the program does not touch (comments, blank lines, unknown sections, other line endings)
 // survive a write byte for byte. Writes go to a temporary file that replaces the old one, so an
 // interrupted write never leaves a half-written file behind.

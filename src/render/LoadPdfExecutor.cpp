@@ -76,8 +76,10 @@ bool ReadEngine(const TExecutorCall& call, const TExecutorParameters& parameters
     return false;
 }
 
-TResult<QImage> RenderPage(const TCardState& state, bool withGhostscript, const QString& pdfFile, int page, int dpi) {
-    if (!withGhostscript) return RenderPdfPage(pdfFile, page, dpi);
+// Poppler renders from the file the build opened once for all its cards.
+TResult<QImage> RenderPage(const TExecutorCall& call, bool withGhostscript, const QString& pdfFile, int page, int dpi) {
+    const TCardState& state = call.State;
+    if (!withGhostscript) return call.Deck.OpenedPdfFiles().Find(pdfFile)->RenderPage(page, dpi);
     if (const QString refused = RefusedPdfFile(pdfFile); !refused.isEmpty()) return TResult<QImage>::Failed(refused);
     TProcessWait wait;
     IRunModule* module = state.Carried.Run.Module;
@@ -87,9 +89,9 @@ TResult<QImage> RenderPage(const TCardState& state, bool withGhostscript, const 
 
 // Poppler opens the file and it has no such page: what the script asked for is not there, which
 // is no fault of the file. Ghostscript tells no reason: only a refused file is told.
-bool IsPastTheEnd(const QString& pdfFile, int page, bool withGhostscript) {
+bool IsPastTheEnd(const TExecutorCall& call, const QString& pdfFile, int page, bool withGhostscript) {
     if (withGhostscript) return RefusedPdfFile(pdfFile).isEmpty();
-    const int pages = PdfPageCount(pdfFile);
+    const int pages = call.Deck.OpenedPdfFiles().Find(pdfFile)->PageCount();
     return pages > 0 && (page < 1 || page > pages);
 }
 
@@ -126,8 +128,8 @@ bool ExecLoadPdf(const TExecutorCall& call) {
     const bool withGhostscript = ReadEngine(call, parameters);
     // A page past the document's end draws nothing, silently; a file refused, damaged or locked
     // says so, naming the file.
-    const TResult<QImage> rendered = RenderPage(call.State, withGhostscript, pdfFile, page, dpi);
-    if (rendered.IsFailed() && !IsPastTheEnd(pdfFile, page, withGhostscript)) {
+    const TResult<QImage> rendered = RenderPage(call, withGhostscript, pdfFile, page, dpi);
+    if (rendered.IsFailed() && !IsPastTheEnd(call, pdfFile, page, withGhostscript)) {
         call.Log.AddLineMessage(rendered.Reason(), deck.GetLineRef(call.LineIndex));
         ++call.Result.UnwrittenOutputs;
     }

@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 
 #include "app/BatchPicturesFixture.h"
+#include "platform/QpdfModuleApi.h"
+#include "support/HostilePdfs.h"
 #include "support/RequiredTool.h"
 #include "support/TestColors.h"
 #include "support/TestFiles.h"
@@ -184,26 +186,32 @@ TEST_F(BatchVectorPdfTest, LoadPdfDrawsThePageOfTheCardNumber) {
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("not available in this version"))) << result.Errors.toStdString();
 }
 
-// PDF files that are no PDFs, or no files: each LOADPDF line names its file and why, draws
-// nothing, and the run ends as not written; a FIFO is no file to look for, never waited on.
+// PDF files that are no PDFs, or no files, or whose page inflates past its bound: each LOADPDF
+// line names its file and why, draws nothing, and the run ends as not written; a FIFO is no file
+// to look for, never waited on.
 TEST_F(BatchVectorPdfTest, LoadPdfOfABrokenOrSpecialFileSaysSoAndFailsTheRun) {
     testing::WriteFile(Path(QStringLiteral("garbage.pdf")), QByteArray(3000, 'g'));
     testing::WriteFile(Path(QStringLiteral("empty.pdf")), QByteArray());
     testing::WriteFile(Path(QStringLiteral("cut.pdf")), "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R");
     ASSERT_EQ(mkfifo(Path(QStringLiteral("fifo.pdf")).toLocal8Bit().constData(), 0600), 0);
+    testing::WriteFile(Path(QStringLiteral("bomb.pdf")), testing::PdfInflatingToBlanks(MaxPdfPageDrawingBytes));
     const TRunResult result = Run(QStringLiteral("broken"),
                                   "CARDS=1\nCARDSIZE=2,2\nDPI=254\n"
                                   "LOADPDF=1, garbage.pdf, 0, 0, 2, 2\n"
                                   "LOADPDF=1, empty.pdf, 0, 0, 2, 2\n"
                                   "LOADPDF=1, cut.pdf, 0, 0, 2, 2\n"
-                                  "LOADPDF=1, fifo.pdf, 0, 0, 2, 2\n");
+                                  "LOADPDF=1, fifo.pdf, 0, 0, 2, 2\n"
+                                  "LOADPDF=1, bomb.pdf, 0, 0, 2, 2\n");
     EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
     const QStringList logged = BuildLog(result);
     for (const QString& expected :
          {QStringLiteral("4: PDF file <%1> corrupted: not a PDF that opens, or locked by a password").arg(Path("garbage.pdf")),
           QStringLiteral("5: PDF file <%1> refused: empty").arg(Path("empty.pdf")),
           QStringLiteral("6: PDF file <%1> corrupted: not a PDF that opens, or locked by a password").arg(Path("cut.pdf")),
-          QStringLiteral("7: Missing PDF file <fifo.pdf>")})
+          QStringLiteral("7: Missing PDF file <fifo.pdf>"),
+          QStringLiteral("8: PDF file <%1> refused: page 1 inflates to more than %2 bytes of drawing instructions")
+              .arg(Path("bomb.pdf"))
+              .arg(MaxPdfPageDrawingBytes)})
         EXPECT_TRUE(logged.contains(expected)) << expected.toStdString() << "\n" << result.Errors.toStdString();
 }
 

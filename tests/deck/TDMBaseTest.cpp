@@ -10,9 +10,11 @@
 #include <sys/stat.h>
 
 #include <deque>
+#include <optional>
 
 #include "deck/TRunContext.h"
 #include "platform/TempFiles.h"
+#include "support/FileOpens.h"
 #include "support/SettingsHome.h"
 #include "support/TestFiles.h"
 #include "support/TRecordingMainWindow.h"
@@ -168,6 +170,35 @@ TEST_F(TDMBaseTest, UnreadableSettingsGiveTheDefaultsAndSaySo) {
     }
     EXPECT_EQ(DataFolder(), "");
     EXPECT_EQ(testing::ReadAll(folder.chopped(1)), "a file where the data folder belongs");
+}
+
+// A settings file of a section and then megabytes of line ends, one byte past the bound, is
+// refused whole before it is read: the defaults hold, the user is told the bound, and the module
+// ending writes nothing over it.
+TEST_F(TDMBaseTest, SettingsFilePastTheSizeBoundGivesTheDefaultsAndStaysAsItWas) {
+    const QByteArray head = "[main]\nautosave=0\n";
+    const QByteArray bytes = head + QByteArray(qsizetype(MaxIniFileSize + 1) - head.size(), '\n');
+    WriteSettings(bytes);
+    {
+        TRecordingMainWindow window;
+        TDMBase base(&window, &window);
+        EXPECT_TRUE(base.AutoSave());
+        EXPECT_EQ(window.Messages, QStringList{"Settings file <" + SettingsFileName() + "> not read, larger than " +
+                                               QString::number(MaxIniFileSize) + " bytes: default settings used"});
+        base.SetPdfLevel(3);
+    }
+    EXPECT_TRUE(ReadSettings() == bytes);
+}
+
+// The module reads every key it holds from one read of the settings file.
+TEST_F(TDMBaseTest, StartReadsTheSettingsFileOnce) {
+    WriteSettings("[main]\nautosave=0\npdf_level=3\ndef_rem=0\n");
+    ASSERT_TRUE(testing::DateFileBack(SettingsFileName()));
+    std::optional<TDMBase> base;
+    EXPECT_EQ(testing::OpensOfFile(SettingsFileName(), [&base] { base.emplace(); }), 1);
+    EXPECT_FALSE(base->AutoSave());
+    EXPECT_EQ(base->PdfLevel(), 3);
+    EXPECT_EQ(base->CommentStyle(), 0);
 }
 
 TEST_F(TDMBaseTest, NoIniSaveLeavesTheSettingsFileAlone) {

@@ -12,8 +12,10 @@
 #include <sys/stat.h>
 
 #include "platform/PdfPageRendering.h"
+#include "platform/QpdfModuleApi.h"
 #include "platform/TPdfMerger.h"
 #include "platform/TSvgDocument.h"
+#include "support/HostilePdfs.h"
 #include "support/HostilePictures.h"
 #include "support/TestFiles.h"
 
@@ -184,7 +186,7 @@ TEST(SvgAndPdfPicturesTest, BrokenAndSpecialPdfFilesAreRefusedNamingThem) {
     }
 }
 
-// A PDF of pages of 1 x 1 inch, each drawing its content, its cross-reference table in order.
+// A PDF of pages of 1 x 1 inch, each drawing its content.
 QByteArray PdfPages(const QList<QByteArray>& contents) {
     const qsizetype pages = contents.size();
     QByteArray kids;
@@ -199,15 +201,7 @@ QByteArray PdfPages(const QList<QByteArray>& contents) {
         objects.append("<< /Length " + QByteArray::number(contents[page].size()) + " >>\nstream\n" + contents[page] +
                        "\nendstream");
     }
-    QByteArray pdf = "%PDF-1.4\n";
-    const QByteArray size = QByteArray::number(objects.size() + 1);
-    QByteArray table = "xref\n0 " + size + "\n0000000000 65535 f \n";
-    for (qsizetype index = 0; index < objects.size(); ++index) {
-        table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
-        pdf += QByteArray::number(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
-    }
-    const QByteArray start = QByteArray::number(pdf.size());
-    return pdf + table + "trailer << /Size " + size + " /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
+    return testing::PdfOfObjects(objects);
 }
 
 QByteArray PdfDrawing(const QByteArray& content) { return PdfPages({content}); }
@@ -275,6 +269,40 @@ TEST(SvgAndPdfPicturesTest, PdfPageNestingIsCountedOnThePageDrawnUpToItsBound) {
         EXPECT_EQ(drawn.Reason().toStdString(),
                   QStringLiteral("PDF file <%1> refused: %2").arg(file, QString::fromLatin1(test.Refusal).arg(test.Page)).toStdString())
             << test.Name;
+    }
+}
+
+// A page whose drawing inflates past the bound is refused before the renderer reads it, naming the
+// file, the page and the bound: a content stream of a few kilobytes holding one byte too many
+// blanks (a file of 260 KB), a form drawn so often that its blanks add up past the bound, and a form that draws
+// itself, without end. The same form drawn twice is drawn.
+TEST(SvgAndPdfPicturesTest, PdfPageInflatingPastItsBoundIsRefused) {
+    QTemporaryDir folder;
+    const qint64 mebibyte = qint64(1) << 20;
+    const qint64 formsPastTheBound = MaxPdfPageDrawingBytes / mebibyte + 1;
+    const struct {
+        const char* Name;
+        QByteArray Pdf;
+        bool Refused;
+    } cases[] = {
+        {"content one byte past the bound",
+         testing::PdfInflatingToBlanks(MaxPdfPageDrawingBytes - QByteArray("0 0 1 rg 0 0 72 72 re f\n").size() + 1), true},
+        {"a form drawn twice", testing::PdfDrawingAForm(2, mebibyte), false},
+        {"a form drawn past the bound", testing::PdfDrawingAForm(int(formsPastTheBound), mebibyte), true},
+        {"a form drawing itself", testing::PdfDrawingAForm(1, 0, "/Self Do\n"), true},
+    };
+    int number = 0;
+    for (const auto& test : cases) {
+        const QString file = testing::WriteFile(folder.filePath(QStringLiteral("inflating%1.pdf").arg(++number)), test.Pdf);
+        ASSERT_LT(test.Pdf.size(), 512 * 1024) << test.Name;
+        const TResult<QImage> drawn = RenderPdfPage(file, 1, 72);
+        const QString refusal =
+            QStringLiteral("PDF file <%1> refused: page 1 inflates to more than %2 bytes of drawing instructions")
+                .arg(file)
+                .arg(MaxPdfPageDrawingBytes);
+        EXPECT_EQ((drawn ? QString() : drawn.Reason()).toStdString(), (test.Refused ? refusal : QString()).toStdString())
+            << test.Name;
+        if (drawn) EXPECT_EQ(drawn.Value().pixel(36, 36), qRgb(0, 0, 255)) << test.Name;
     }
 }
 

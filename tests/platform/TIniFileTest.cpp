@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/TIniFile.h"
+#include "support/FileOpens.h"
 #include "support/TestFiles.h"
 
 using namespace tavomir;
@@ -231,3 +232,44 @@ TEST_F(IniFileTest, OnlyRegularFilesOfSensibleSizeAreRead) {
 }
 
 }  // namespace
+
+// A file one byte past the bound, a section and then nothing but line ends, is neither read nor
+// replaced by a write; one at the bound is both.
+TEST_F(IniFileTest, FilesPastTheSizeBoundAreNeitherReadNorWrittenOver) {
+    for (const qint64 size : {MaxIniFileSize, MaxIniFileSize + 1}) {
+        SCOPED_TRACE(size);
+        const QByteArray head = "[main]\nk=v\n";
+        const QByteArray bytes = head + QByteArray(qsizetype(size) - head.size(), '\n');
+        WriteRaw(bytes);
+        const bool past = size > MaxIniFileSize;
+        EXPECT_EQ(TIniFile(Path).ReadValue("main", "k"), past ? std::nullopt : std::optional<QString>("v"));
+        EXPECT_EQ(bool(TIniFile(Path).WriteValue("main", "k", "w")), !past);
+        if (past) EXPECT_TRUE(ReadRaw() == bytes) << "the file stays as it was";
+        else EXPECT_EQ(TIniFile(Path).ReadValue("main", "k"), QString("w"));
+    }
+}
+
+// However many keys are read, the file is read from disk once while it stays as it was. A write,
+// the program's or another's, is seen by the next read, also one in place that keeps the size.
+TEST_F(IniFileTest, KeysComeFromOneReadOfTheFileUntilItChanges) {
+    QByteArray bytes = "; the keys\n[main]\n";
+    for (int key = 0; key < 100; ++key) bytes += "k" + QByteArray::number(key) + "=" + QByteArray::number(key) + "\n";
+    WriteRaw(bytes + "[Other]\nk0=x\n[main]\nlate=1\n");
+    ASSERT_TRUE(tavomir::testing::DateFileBack(Path));
+    const TIniFile ini(Path);
+    const int opens = tavomir::testing::OpensOfFile(Path, [&ini] {
+        for (int key = 0; key < 100; ++key) EXPECT_EQ(ini.ReadValue("MAIN", "K" + QString::number(key)), QString::number(key));
+        EXPECT_EQ(ini.ReadValue("other", "k0"), QString("x"));
+        EXPECT_EQ(ini.ReadValue("main", "late"), std::nullopt);
+        EXPECT_EQ(ini.ReadValue("main", "k100"), std::nullopt);
+    });
+    EXPECT_EQ(opens, 1);
+
+    ASSERT_TRUE(ini.WriteValue("main", "k5", "five"));
+    EXPECT_EQ(ini.ReadValue("main", "k5"), QString("five"));
+    QByteArray written = ReadRaw();
+    written.replace("k7=7", "k7=8");
+    WriteRaw(written);
+    EXPECT_EQ(ini.ReadValue("main", "k7"), QString("8"));
+}
+

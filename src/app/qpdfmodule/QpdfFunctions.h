@@ -45,8 +45,10 @@ bool WritePdfWithPackedImages(const QString& paintedFile, const std::vector<TPdf
 // Why QPDF's walks over the document's page tree, pages and form fields would nest too deep for
 // the stack (a crafted file); empty when they would not. Asked before any such walk.
 QString PdfNestingProblem(QPDF& pdf);
-// What platform's function of the same name promises (QpdfModuleApi.h).
-QString PdfPageContentProblem(const QString& fileName, int pageIndex);
+// What platform's functions of the same names promise (QpdfModuleApi.h).
+void* OpenPageChecks(const QString& fileName);
+QString PageCheckProblem(void* checks, int pageIndex);
+void ClosePageChecks(void* checks);
 
 // The documents of a merge, as TPdfMerger promises it (TPdfMerger.h).
 void* NewMerger();

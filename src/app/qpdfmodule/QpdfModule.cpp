@@ -9,7 +9,8 @@ namespace {
 
 const TQpdfModuleApi Table{QpdfModuleVersion, &WritePdfWithFields, &ReadPdfFormFields, &WritePdfWithPackedImages,
                            &NewMerger, &LoadMergerSource, &AppendMergerPages,
-                           &MergerPageCount, &WriteMerger, &DeleteMerger, &PdfPageContentProblem};
+                           &MergerPageCount, &WriteMerger, &DeleteMerger, &OpenPageChecks,
+                           &PageCheckProblem, &ClosePageChecks};
 
 }  // namespace
 }  // namespace tavomir::qpdfmodule
