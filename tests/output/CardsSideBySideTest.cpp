@@ -209,6 +209,31 @@ TEST_F(CardsSideBySide, CarriedValuesTheBuildWorksOutFirstGiveWorkersTheCardsOfO
     }
 }
 
+// A colour variable given a rule on card 1 moves on at every card's read of it: the build works its
+// value out for every card before workers draw them, whichever variable has the rule, also where a
+// ";" in the COLORS line moves the rule to its place.
+TEST_F(CardsSideBySide, AStepOfEveryVariablesRuleReachesTheNextCardOnAWorker) {
+    const struct {
+        const char* Colors;
+        char Variable;
+    } cases[] = {
+        {"COLORS=1,#204080,#204080,#204080,#204080,#204080,,,,+R10", 'W'},
+        {"COLORS=1,#204080,#204080,#204080,#204080,#204080;,,,,+R10", 'V'},
+        {"COLORS=1,#204080,,,;,+R10", 'Z'},
+    };
+    const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
+    for (const auto& entry : cases) {
+        const QString script = QStringLiteral("CARDS=4\nCARDSIZE=1,1\nDPI=30\n%1\nRECTANGLE=1-4,0,0,1,1,#000000,#%2\n")
+                                   .arg(QLatin1String(entry.Colors), QString(6, QLatin1Char(entry.Variable)));
+        const TBuildOutcome inOrder = ValidateAndBuild(file, script, 1);
+        ASSERT_EQ(inOrder.Cards.size(), 4u) << entry.Colors << '\n' << inOrder.Log.join(u'\n').toStdString();
+        EXPECT_NE(inOrder.Cards[1], inOrder.Cards[2]) << entry.Colors;
+        const TBuildOutcome byWorkers = ValidateAndBuild(file, script, 4);
+        EXPECT_EQ(byWorkers.Workers.join(u'\n').toStdString(), "Cards drawn by 4 workers") << entry.Colors;
+        ExpectSameOutcome(byWorkers, inOrder, QString::fromLatin1(entry.Colors));
+    }
+}
+
 // Decks that truly read what an earlier card's drawing left: a position remembered from card 1's
 // drawing, the last colour a shape set, and cards cut from the canvas. Workers or not, they
 // are drawn in order, and the log says what kept them so.
