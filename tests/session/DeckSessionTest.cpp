@@ -241,6 +241,31 @@ TEST_F(DeckSessionTest, TheTtsExportBuildsTheCardsOfTheScriptsRenderLine) {
     EXPECT_EQ(session.Range().GetRangeStart(), QStringLiteral("3"));
 }
 
+// STORE holds from card to card, and into the next build of the deck until it is validated again:
+// the last card switched it off, so the build after it stores only what its lines switch on again,
+// whether one thread or workers drew the cards before. A validation switches it on.
+TEST_F(DeckSessionTest, StoreSwitchedOffByTheLastCardHoldsIntoTheNextBuildOnWorkersToo) {
+    const QString script =
+        QStringLiteral("CARDS=4\nCARDSIZE=1,1\nDPI=30\nSTORE=3,ON\nSTORE=4,OFF\nRECTANGLE=1-4,0,0,100%,100%,#00FF00\n");
+    for (const int workers : {1, 4}) {
+        SCOPED_TRACE(workers);
+        TDeckSession& session = AddTab(QStringLiteral("deck%1.tvm").arg(workers));
+        const auto build = [&] {
+            session.Deck().Run().Settings.CardWorkers = workers;
+            EXPECT_TRUE(session.Build().Built) << LogText().toStdString();
+            return DrawnCards(session.Deck());
+        };
+        ASSERT_TRUE(session.Validate(script).Valid) << LogText().toStdString();
+        EXPECT_EQ(build(), QList<int>({1, 2, 3}));
+        EXPECT_EQ(build(), QList<int>({3}));
+        EXPECT_TRUE(LogText().contains(workers == 1 ? QStringLiteral("Cards drawn in order on one thread")
+                                                    : QStringLiteral("Cards drawn by 4 workers")))
+            << LogText().toStdString();
+        ASSERT_TRUE(session.Validate(script).Valid) << LogText().toStdString();
+        EXPECT_EQ(build(), QList<int>({1, 2, 3}));
+    }
+}
+
 // Each section alone, as often as its loop count says, the repetition read by INFO; the lines held
 // in memory come back as they were; the PDF files the builds saved are the session's to merge.
 TEST_F(DeckSessionTest, ACycleBuildsEachSectionAloneFromTheScriptInMemory) {
