@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@
 #include "session/DeckSessionFixture.h"
 #include "session/TScriptTextLines.h"
 #include "support/DrawnCards.h"
+#include "support/RequiredTool.h"
 #include "support/TestFiles.h"
 
 namespace tavomir::testing {
@@ -263,6 +265,29 @@ TEST_F(DeckSessionTest, StoreSwitchedOffByTheLastCardHoldsIntoTheNextBuildOnWork
             << LogText().toStdString();
         ASSERT_TRUE(session.Validate(script).Valid) << LogText().toStdString();
         EXPECT_EQ(build(), QList<int>({1, 2, 3}));
+    }
+}
+
+// Inkscape turns an SVG picture into a PNG file once a build, and the build deletes the file when
+// it ends: the next build of the deck in its session has it made again and draws the same picture.
+TEST_F(DeckSessionTest, AnSvgPictureInkscapeConvertsIsDrawnOnEveryBuildOfTheDeck) {
+    const QString inkscape = QStandardPaths::findExecutable(QStringLiteral("inkscape"));
+    TAVOMIR_REQUIRE_PACKAGE(!inkscape.isEmpty(), "Inkscape", "inkscape");
+    WriteFile(Folder.filePath(QStringLiteral("square.svg")),
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+              "<rect width=\"40\" height=\"40\" fill=\"#00C000\"/></svg>");
+    TDeckSession& session = AddTab();
+    ASSERT_TRUE(session.Validate(QStringLiteral("CARDS=1\nCARDSIZE=1,1\nDPI=30\nICON=1,S,square.svg\n"
+                                                "ICONS=1,S,0,0,1,1,1,1\n"))
+                    .Valid)
+        << LogText().toStdString();
+    session.Deck().Run().Settings.InkscapeExe = inkscape;
+    for (const int build : {1, 2}) {
+        ASSERT_TRUE(session.Build().Built) << LogText().toStdString();
+        TDMData& store = session.Deck().CardStore();
+        ASSERT_TRUE(store.LocateCard(1));
+        EXPECT_EQ(QColor(store.GetCardImage().pixel(6, 6)).name().toStdString(), "#00c000")
+            << "build " << build << '\n' << LogText().toStdString();
     }
 }
 
