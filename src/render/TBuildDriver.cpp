@@ -11,6 +11,7 @@
 #include "render/TCardDrawing.h"
 #include "render/TCardStarts.h"
 #include "render/TLineRunner.h"
+#include "render/TWorkerPace.h"
 #include "deck/TJoinedCardResults.h"
 #include "deck/CardCopyMap.h"
 #include "deck/host/DeckWindowView.h"
@@ -219,7 +220,8 @@ bool TBuildDriver::BuildsInThisProcess() const {
 
 // Outer counter i from 0 to the card count, two passes each: card i (the canvas for i = 0 when
 // no CANVASWORK range is set), then the canvas when i lies in the CANVASWORK range.
-// Cards that cannot depend on each other are drawn side by side after the canvas pass.
+// Cards that cannot depend on each other are drawn side by side after the canvas pass, until the
+// workers hand back cards that this thread draws faster in order.
 void TBuildDriver::RunCardLoop() {
     TLineRunner lines(FEvaluator, *FDeck, FBuild, FExecutors, FRun);
     FLines = &lines;
@@ -227,30 +229,38 @@ void TBuildDriver::RunCardLoop() {
     TCardDependence dependence = JudgeCardDependence(*FDeck, FBuild->DeckCardState().Carried, lines.LineCount());
     const int workers = dependence.InOrder.isEmpty() ? CardWorkerCount() : 1;
     const bool apart = workers > 1;
+    int inOrderFrom = 0;
     for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
         if (apart && loopCard == 1) {
             // The workers allocate from heaps of their own: what validation freed goes back to
             // the system first, and what the cards left (their memos of long texts, their free
             // pictures) afterwards, before the PDF document and the files take theirs.
             GiveBackFreeMemory();
-            RunCardsApart(workers, std::move(dependence.FirstPassLines));
+            inOrderFrom = RunCardsApart(workers, std::move(dependence.FirstPassLines));
             ClearSharedTextMemos();
             GiveBackFreeMemory();
-            break;
+            if (inOrderFrom == 0) break;
+            loopCard = inOrderFrom;
         }
         if (loopCard > 0 || canvasWork.isEmpty()) RunCardPass(loopCard, loopCard);
         if (!canvasWork.isEmpty() && RangeListContains(canvasWork, loopCard)) RunCardPass(loopCard, 0);
         DeleteTempFiles();
     }
     FLines = nullptr;
-    ReportCardWorkers(workers, dependence.InOrder);
+    ReportCardWorkers(workers, dependence.InOrder, inOrderFrom);
 }
 
-// Once a build, after the cards: how many workers drew them, or the first line that kept them in
-// order and why. A child copy's share is its parent's to report.
-void TBuildDriver::ReportCardWorkers(int workers, const QString& dependence) const {
+// Once a build, after the cards: how many workers drew them (and from which card this thread drew
+// them in order), or the first line that kept them in order and why. A child copy's share is its
+// parent's to report.
+void TBuildDriver::ReportCardWorkers(int workers, const QString& dependence, int inOrderFrom) const {
     if (FRun.IsChildCopy || FDeck->Cards().CardCount < 1) return;
-    if (workers > 1) Log(QStringLiteral("Cards drawn by %1 workers").arg(workers));
+    if (workers > 1 && inOrderFrom > 0)
+        Log(QStringLiteral("Cards drawn by %1 workers, from card %2 in order on one thread: the cards took less time to "
+                           "draw than to hand to a worker")
+                .arg(workers)
+                .arg(inOrderFrom));
+    else if (workers > 1) Log(QStringLiteral("Cards drawn by %1 workers").arg(workers));
     else if (dependence.isEmpty()) Log(QStringLiteral("Cards drawn in order on one thread"));
     else Log(QStringLiteral("Cards drawn in order on one thread: ") + dependence);
 }
@@ -274,12 +284,15 @@ int TBuildDriver::CardWorkerCount() const {
     return std::max(1, QThreadPool::globalInstance()->maxThreadCount());
 }
 
-// The cards 1 to the card count as the loop above runs them, each drawn by a worker from the start
-// this thread worked out for it and taken back here in card order: the store, the log, the files
-// the cards' lines write and the windows get what one thread gives them. The workers read the deck
+// The cards from 1 on as the loop above runs them, each drawn by a worker from the start this
+// thread worked out for it and taken back here in card order: the store, the log, the files the
+// cards' lines write and the windows get what one thread gives them. The workers read the deck
 // while they draw, so the cards' lists join the deck's, in card order, once they stopped; the deck
-// then takes the card state the last card drawn left, as one thread would leave it.
-void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLines) {
+// then takes the card state the last card drawn left, as one thread would leave it. Once the cards
+// come back slower than this thread would draw them, no further card is handed out: the cards
+// handed are taken back, and the deck takes the start of the next card, from which this thread
+// draws the rest in order. The first card left to this thread; 0 when the workers drew them all.
+int TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLines) {
     std::vector<int> drawnCards;
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card)
         if (IsDrawn(card)) drawnCards.push_back(card);
@@ -291,14 +304,22 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
     TCardWorkers workers(*FDeck, FBuild->DeckCardState(), FRun, FExecutors, FLines->LineCount(),
                          AutoCountersEnabled(), drawnCards, workerCount, FBuild->CardEncoder());
     std::size_t handed = 0;
+    bool handing = true;
+    const auto mayHand = [&](int card) { return handing && (FInOrderFrom <= 0 || card < FInOrderFrom); };
     const auto handStartsAhead = [&] {
-        for (; handed < drawnCards.size() && handed < taken + workers.Window(); ++handed)
+        for (; handed < drawnCards.size() && handed < taken + workers.Window() && mayHand(drawnCards[handed]); ++handed)
             workers.Hand(handed, starts.Next(drawnCards[handed]));
     };
+    TWorkerPace pace(TWorkerPace::TClock::now());
     std::optional<TCardState> endState;
     QElapsedTimer sinceGivenBack;
     sinceGivenBack.start();
+    int inOrderFrom = 0;
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card) {
+        if (IsDrawn(card) && !mayHand(card) && taken == handed && !FCancelled) {
+            inOrderFrom = card;
+            break;
+        }
         if (!StartCardPass()) {
             workers.Stop();
         } else {
@@ -306,10 +327,14 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
             if (IsDrawn(card)) {
                 handStartsAhead();
                 TCardWorkers::TDrawnCard drawn = workers.TakeNext();
+                const TWorkerPace::TClock::time_point takingBack = TWorkerPace::TClock::now();
                 TakeDrawnCard(card, drawn);
                 if (drawn.EndState) endState = std::move(drawn.EndState);
                 results.Join(drawn.Result);
                 ++taken;
+                const TWorkerPace::TClock::time_point takenBack = TWorkerPace::TClock::now();
+                pace.NoteCard(takenBack, drawn.DrawingTime, takenBack - takingBack);
+                if (pace.InOrderFaster()) handing = false;
                 GiveBackFreeMemoryNowAndThen(sinceGivenBack);
             }
             ShowCardProgress(card);
@@ -319,7 +344,13 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
     for (const auto& [name, time] : workers.Timings()) FRun.Timings[name] += time;
     FRun.UnwrittenOutputs += results.Joined().UnwrittenOutputs;
     FBuild->ApplyCardResult(results.Joined());
-    if (endState && !FCancelled) FBuild->TakeEndState(std::move(*endState));
+    if (inOrderFrom > 0) {
+        TCardStart rest = starts.TakeRest();
+        FBuild->TakeNextCardStart(std::move(rest.Carried), rest.Fonts);
+    } else if (endState && !FCancelled) {
+        FBuild->TakeEndState(std::move(*endState));
+    }
+    return inOrderFrom;
 }
 
 // The card's log lines and the lines its LOG lines give text files go out in the order its lines

@@ -39,6 +39,9 @@ public:
     // How many threads draw cards whose lines cannot make them depend on each other; 0 one for
     // every two processors, 1 the build's own thread alone.
     void SetCardWorkers(int count) { FCardWorkers = count; }
+    // Workers hand the cards back to the build's own thread from this card on, whatever their
+    // pace: tests see the hand-over at a card of their choosing. 0 leaves it to the pace.
+    void SetInOrderFrom(int card) { FInOrderFrom = card; }
     // A child copy of a THREADS build hands its cards to its parent: the lines its LOG lines give
     // text files go with them, for the parent to write in card order (TCardHandover).
     void SetCardsForParent(bool forParent) { FCardsForParent = forParent; }
@@ -72,8 +75,8 @@ private:
     bool BuildsInThisProcess() const;
     void RunCardLoop();
     int CardWorkerCount() const;
-    void ReportCardWorkers(int workers, const QString& dependence) const;
-    void RunCardsApart(int workerCount, std::vector<bool> firstPassLines);
+    void ReportCardWorkers(int workers, const QString& dependence, int inOrderFrom) const;
+    int RunCardsApart(int workerCount, std::vector<bool> firstPassLines);
     void TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn);
     void DeleteTempFiles();
     void RunCardPass(int loopCard, int card);
@@ -113,6 +116,7 @@ private:
     TLineRunner* FLines = nullptr;  // the line loop of the card loop in hand
     bool FShowProgress = true;
     int FCardWorkers = 0;
+    int FInOrderFrom = 0;
     bool FCardsForParent = false;
     bool FSilent = false;
     bool FCancelled = false;

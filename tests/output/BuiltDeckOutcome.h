@@ -85,11 +85,12 @@ inline std::vector<QByteArray> WrittenPngFiles(TDeck& deck, TLog& log, const QSt
 // cardWorkers 0 lets the build choose. inspect sees the validated deck and the window before the
 // build. With a pngFolder, the cards are written there as PNG files after the build. A settings
 // module, when given, is what the run takes its settings from, as a run of the program does; the
-// run is quiet (as "Build card" is) unless told otherwise.
+// run is quiet (as "Build card" is) unless told otherwise. From the card inOrderFrom (0 none) the
+// workers hand the cards back to the build's own thread.
 template <typename TInspect>
 TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString& script, int deckNumber,
                                         int cardWorkers, TInspect inspect, const QString& pngFolder = QString(),
-                                        TDMBase* settingsModule = nullptr, bool quiet = true) {
+                                        TDMBase* settingsModule = nullptr, bool quiet = true, int inOrderFrom = 0) {
     TRecordingMainWindow window;
     if (deckNumber != 0) window.SetDeckNumber(deckNumber);
     window.SetQuiet(quiet);
@@ -111,6 +112,7 @@ TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString
     RegisterBuildServices(executors, steps, log);
     TBuildDriver driver(engine, engine.Log(), executors, steps);
     driver.SetCardWorkers(cardWorkers);
+    driver.SetInOrderFrom(inOrderFrom);
     driver.BuildDeck(deck, Roles);
     EXPECT_TRUE(deck.Document().Built) << view.Lines.join(u'\n').toStdString();
     TBuiltDeckOutcome outcome;

@@ -108,9 +108,10 @@ struct TBuildOutcome : testing::TBuiltDeckOutcome {
 };
 
 // workers 0 lets the build choose; highlightAll is the window's switch that tints every line's
-// drawn area; with a pngFolder the cards are written there as PNG files.
+// drawn area; with a pngFolder the cards are written there as PNG files; from the card inOrderFrom
+// (0 none) the workers hand the cards back to the build's own thread.
 TBuildOutcome ValidateAndBuild(const QString& scriptFile, const QString& script, int workers,
-                               bool highlightAll = false, const QString& pngFolder = QString()) {
+                               bool highlightAll = false, const QString& pngFolder = QString(), int inOrderFrom = 0) {
     TBuildOutcome outcome;
     static_cast<testing::TBuiltDeckOutcome&>(outcome) = testing::ValidateAndBuildAlone(
         scriptFile, script, 0, workers,
@@ -120,7 +121,7 @@ TBuildOutcome ValidateAndBuild(const QString& scriptFile, const QString& script,
             outcome.DrawnApart = outcome.Dependence.isEmpty();
             window.SetHighlightAll(highlightAll);
         },
-        pngFolder);
+        pngFolder, nullptr, true, inOrderFrom);
     return outcome;
 }
 
@@ -232,6 +233,31 @@ TEST_F(CardsSideBySide, AStepOfEveryVariablesRuleReachesTheNextCardOnAWorker) {
         EXPECT_EQ(byWorkers.Workers.join(u'\n').toStdString(), "Cards drawn by 4 workers") << entry.Colors;
         ExpectSameOutcome(byWorkers, inOrder, QString::fromLatin1(entry.Colors));
     }
+}
+
+// Cards that take less time to draw than to hand to a worker are handed back to the build's own
+// thread, which draws the rest in order from where the workers left the deck: the counters, the
+// colour variable that steps, the edge and the font set on earlier cards reach the cards after the
+// hand-over, the PNG files and the deck's last card are those of one thread, and the log says
+// from which card the build drew the cards itself.
+TEST_F(CardsSideBySide, CardsHandedBackToTheBuildsThreadContinueFromWhereTheWorkersLeftTheDeck) {
+    const QString script = QStringLiteral(
+        "CARDS=12\nCARDSIZE=3,4\nDPI=100\n"
+        "COUNTER=1,A,1\nCOLORS=1,#204080,,,,,+R10\n"
+        "RECTANGLE=1-12,0.2,0.2,2.6,3.6,#000000,#ZZZZZZ,0.1\nEDGE=5,DASH\n"
+        "IF={\u00A7}=4\nFONT=Arial,14,B,#000000\nENDIF\n"
+        "TEXT=1-12,Card {A},0,0,3,1,CENTER,CENTER\nCOUNTER=1-12,A,{A+2}\n");
+    const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
+    const TBuildOutcome inOrder = ValidateAndBuild(file, script, 1, false, Folder.filePath(QStringLiteral("one")));
+    ASSERT_TRUE(inOrder.DrawnApart) << inOrder.Dependence.toStdString();
+    ASSERT_EQ(inOrder.Cards.size(), 12u);
+    EXPECT_NE(inOrder.Cards[6], inOrder.Cards[7]);
+    const TBuildOutcome handedBack =
+        ValidateAndBuild(file, script, 3, false, Folder.filePath(QStringLiteral("three")), 7);
+    EXPECT_EQ(handedBack.Workers.join(u'\n').toStdString(),
+              "Cards drawn by 3 workers, from card 7 in order on one thread: the cards took less time to draw than to "
+              "hand to a worker");
+    ExpectSameOutcome(handedBack, inOrder, QStringLiteral("handed back at card 7"));
 }
 
 // Decks that truly read what an earlier card's drawing left: a position remembered from card 1's
