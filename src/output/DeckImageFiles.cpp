@@ -279,10 +279,11 @@ TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request, IB
         return TFileResult::Failed(refused);
     TDMData& store = deck.CardStore();
     const TCardSpan span{deck.Cards().FirstCard, deck.Cards().LastCard};
+    // A card STORE kept out of the store has no picture to make a frame of.
     std::vector<int> cards;
     for (store.First(); !store.IsEof(); store.Next()) {
         if (progress) progress->ProcessMessages();
-        if (span.Holds(store.GetCardNum())) cards.push_back(store.GetCardNum());
+        if (span.Holds(store.GetCardNum()) && !store.GetCardBytes().isEmpty()) cards.push_back(store.GetCardNum());
     }
     TGifAnimation animation;
     animation.DelayHundredths = request.DelayMilliseconds / 10;

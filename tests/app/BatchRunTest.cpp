@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -231,7 +232,8 @@ TEST_F(BatchOutputTest, FailuresEndTheRunWithTheirReason) {
 }
 
 // Cards STORE keeps out of the card store have no image to write: they are named once and left out,
-// the cards after them are written, the same files on one worker and on four, and the run succeeds.
+// the cards after them are written (files and the animation's frames), the same files on one worker
+// and on four, and the run succeeds.
 TEST_F(BatchOutputTest, CardsKeptOutOfTheStoreAreLeftOutAndTheCardsAfterThemWritten) {
     const QString script = WriteScript("CARDS=5\nCARDSIZE=1,1\nDPI=30\nSTORE=1-5,ON\nSTORE=2-3,OFF\n"
                                        "RECTANGLE=1-5,0,0,100%,100%,#000000,#0A0A0A|#141414|#1E1E1E|#282828|#323232\n");
@@ -240,11 +242,13 @@ TEST_F(BatchOutputTest, CardsKeptOutOfTheStoreAreLeftOutAndTheCardsAfterThemWrit
         const QString out = Folder.filePath(QLatin1String(workers));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TAVOMIR_CARD_WORKERS"), QLatin1String(workers));
-        const TRunResult result = RunProgram(
-            {script, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + out + u'/', QStringLiteral("/NOINISAVE")},
-            Home.path(), environment);
+        const TRunResult result =
+            RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/CREATEGIFA"),
+                        QStringLiteral("/OUTPUT=") + out + u'/', QStringLiteral("/NOINISAVE")},
+                       Home.path(), environment);
         EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
         EXPECT_EQ(FilesIn(QLatin1String(workers)), (QStringList{"deck_1.png", "deck_4.png", "deck_5.png"}));
+        EXPECT_EQ(QImageReader(Folder.filePath(QStringLiteral("deck.gif"))).imageCount(), 3);
         EXPECT_EQ(result.Errors.count(QStringLiteral("not saved: cards 2-3")), 1) << result.Errors.toStdString();
         EXPECT_FALSE(result.Errors.contains(QStringLiteral("Image not saved"))) << result.Errors.toStdString();
     }
