@@ -3,6 +3,8 @@
 
 #include <QThreadPool>
 
+#include <stdexcept>
+
 #include "render/DirectiveExecutors.h"
 #include "render/TCardDrawing.h"
 #include "render/StretchMemo.h"
@@ -137,6 +139,7 @@ void TCardWorkers::Hand(std::size_t slot, TCardStart start) {
     const std::size_t place = slot % FWindow;
     {
         const std::lock_guard lock(FLock);
+        if (slot >= FTaken + FWindow) throw std::logic_error("a card's start handed beyond the window");
         FStarts[place] = THandedStart{slot, std::move(start)};
     }
     // A worker that took the card a window later may wait at the same place.

@@ -61,7 +61,8 @@ public:
 
     // The cards past the card taken last that workers may draw: their starts are wanted.
     std::size_t Window() const { return FWindow; }
-    // The start of the card at this place of the order.
+    // The start of the card at this place of the order, which lies within the window past the card
+    // taken last.
     void Hand(std::size_t slot, TCardStart start);
     // Waits for the next card of the order and hands it over. An exception a worker met on it is
     // thrown here.
