@@ -52,6 +52,31 @@ void GiveBackFreeMemoryNowAndThen(QElapsedTimer& sinceGivenBack) {
     sinceGivenBack.restart();
 }
 
+// The cards this thread draws in order after the workers handed them back, timed for a window of
+// cards against the pace at which the workers drew them: the slower way is not tried again.
+class TInOrderStretch {
+public:
+    using TClock = std::chrono::steady_clock;
+
+    void Start(TClock::duration workersCardTime) {
+        FCards = 0;
+        FStarted = TClock::now();
+        FWorkersCardTime = workersCardTime;
+    }
+    // After each card drawn in order: true once the stretch is complete and came out slower.
+    bool SlowerThanWorkersAfterCard() {
+        if (FCards < 0 || ++FCards < TWorkerPace::WindowCards) return false;
+        const bool slower = TClock::now() - FStarted > FCards * FWorkersCardTime;
+        FCards = -1;
+        return slower;
+    }
+
+private:
+    int FCards = -1;  // -1 while no stretch is timed
+    TClock::time_point FStarted;
+    TClock::duration FWorkersCardTime{};
+};
+
 }  // namespace
 
 TBuildDriver::TBuildDriver(TFunctionEvaluator& evaluator, TLog& log, const TDirectiveExecutors& executors,
@@ -220,31 +245,42 @@ bool TBuildDriver::BuildsInThisProcess() const {
 
 // Outer counter i from 0 to the card count, two passes each: card i (the canvas for i = 0 when
 // no CANVASWORK range is set), then the canvas when i lies in the CANVASWORK range.
-// Cards that cannot depend on each other are drawn side by side after the canvas pass, until the
-// workers hand back cards that this thread draws faster in order.
+// Cards that cannot depend on each other are drawn side by side after the canvas pass. When the
+// workers' pace says this thread might draw them faster, they hand the cards back; a stretch of
+// cards drawn here then shows which is faster, and the slower way is not tried again.
 void TBuildDriver::RunCardLoop() {
     TLineRunner lines(FEvaluator, *FDeck, FBuild, FExecutors, FRun);
     FLines = &lines;
     const QString& canvasWork = FDeck->Cards().CanvasWorkRange;
     TCardDependence dependence = JudgeCardDependence(*FDeck, FBuild->DeckCardState().Carried, lines.LineCount());
     const int workers = dependence.InOrder.isEmpty() ? CardWorkerCount() : 1;
-    const bool apart = workers > 1;
+    int apartFrom = workers > 1 ? 1 : 0;
+    bool mayHandBack = true;
     int inOrderFrom = 0;
+    TInOrderStretch stretch;
     for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
-        if (apart && loopCard == 1) {
+        if (apartFrom > 0 && loopCard == apartFrom) {
             // The workers allocate from heaps of their own: what validation freed goes back to
             // the system first, and what the cards left (their memos of long texts, their free
             // pictures) afterwards, before the PDF document and the files take theirs.
             GiveBackFreeMemory();
-            inOrderFrom = RunCardsApart(workers, std::move(dependence.FirstPassLines));
+            const THandBack back = RunCardsApart(workers, dependence.FirstPassLines, loopCard, mayHandBack);
             ClearSharedTextMemos();
             GiveBackFreeMemory();
-            if (inOrderFrom == 0) break;
-            loopCard = inOrderFrom;
+            if (back.Card == 0) break;
+            loopCard = back.Card;
+            inOrderFrom = back.Card;
+            // A hand-back the caller chose is kept whatever the pace.
+            if (FInOrderFrom <= 0) stretch.Start(back.CardTime);
         }
         if (loopCard > 0 || canvasWork.isEmpty()) RunCardPass(loopCard, loopCard);
         if (!canvasWork.isEmpty() && RangeListContains(canvasWork, loopCard)) RunCardPass(loopCard, 0);
         DeleteTempFiles();
+        if (IsDrawn(loopCard) && stretch.SlowerThanWorkersAfterCard()) {
+            apartFrom = loopCard + 1;
+            mayHandBack = false;
+            inOrderFrom = 0;
+        }
     }
     FLines = nullptr;
     ReportCardWorkers(workers, dependence.InOrder, inOrderFrom);
@@ -284,17 +320,18 @@ int TBuildDriver::CardWorkerCount() const {
     return std::max(1, QThreadPool::globalInstance()->maxThreadCount());
 }
 
-// The cards from 1 on as the loop above runs them, each drawn by a worker from the start this
-// thread worked out for it and taken back here in card order: the store, the log, the files the
-// cards' lines write and the windows get what one thread gives them. The workers read the deck
-// while they draw, so the cards' lists join the deck's, in card order, once they stopped; the deck
-// then takes the card state the last card drawn left, as one thread would leave it. Once the cards
-// come back slower than this thread would draw them, no further card is handed out: the cards
-// handed are taken back, and the deck takes the start of the next card, from which this thread
-// draws the rest in order. The first card left to this thread; 0 when the workers drew them all.
-int TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLines) {
+// The cards from the first card on as the loop above runs them, each drawn by a worker from the
+// start this thread worked out for it and taken back here in card order: the store, the log, the
+// files the cards' lines write and the windows get what one thread gives them. The workers read
+// the deck while they draw, so the cards' lists join the deck's, in card order, once they
+// stopped; the deck then takes the card state the last card drawn left, as one thread would leave
+// it. When they may hand back and their pace says this thread might draw the cards faster, no
+// further card is handed out: the cards handed are taken back, and the deck takes the start of the
+// next card, from which this thread goes on in order.
+TBuildDriver::THandBack TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLines, int firstCard,
+                                                    bool mayHandBack) {
     std::vector<int> drawnCards;
-    for (int card = 1; card <= FDeck->Cards().CardCount; ++card)
+    for (int card = firstCard; card <= FDeck->Cards().CardCount; ++card)
         if (IsDrawn(card)) drawnCards.push_back(card);
     TCardStarts starts(FEvaluator, *FDeck, FBuild, FBuild->DeckCardState(), FRun, FExecutors,
                        std::move(firstPassLines), FLines->LineCount(), AutoCountersEnabled());
@@ -314,10 +351,10 @@ int TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLine
     std::optional<TCardState> endState;
     QElapsedTimer sinceGivenBack;
     sinceGivenBack.start();
-    int inOrderFrom = 0;
-    for (int card = 1; card <= FDeck->Cards().CardCount; ++card) {
+    THandBack back;
+    for (int card = firstCard; card <= FDeck->Cards().CardCount; ++card) {
         if (IsDrawn(card) && !mayHand(card) && taken == handed && !FCancelled) {
-            inOrderFrom = card;
+            back = {card, pace.CardTime()};
             break;
         }
         if (!StartCardPass()) {
@@ -334,7 +371,7 @@ int TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLine
                 ++taken;
                 const TWorkerPace::TClock::time_point takenBack = TWorkerPace::TClock::now();
                 pace.NoteCard(takenBack, drawn.DrawingTime, takenBack - takingBack);
-                if (pace.InOrderFaster()) handing = false;
+                if (mayHandBack && pace.MayBeSlower()) handing = false;
                 GiveBackFreeMemoryNowAndThen(sinceGivenBack);
             }
             ShowCardProgress(card);
@@ -344,13 +381,13 @@ int TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLine
     for (const auto& [name, time] : workers.Timings()) FRun.Timings[name] += time;
     FRun.UnwrittenOutputs += results.Joined().UnwrittenOutputs;
     FBuild->ApplyCardResult(results.Joined());
-    if (inOrderFrom > 0) {
+    if (back.Card > 0) {
         TCardStart rest = starts.TakeRest();
         FBuild->TakeNextCardStart(std::move(rest.Carried), rest.Fonts);
     } else if (endState && !FCancelled) {
         FBuild->TakeEndState(std::move(*endState));
     }
-    return inOrderFrom;
+    return back;
 }
 
 // The card's log lines and the lines its LOG lines give text files go out in the order its lines

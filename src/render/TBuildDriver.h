@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <chrono>
 #include <vector>
 
 #include "render/DirectiveExecutors.h"
@@ -76,7 +77,12 @@ private:
     void RunCardLoop();
     int CardWorkerCount() const;
     void ReportCardWorkers(int workers, const QString& dependence, int inOrderFrom) const;
-    int RunCardsApart(int workerCount, std::vector<bool> firstPassLines);
+    // Where workers handed the cards back to this thread, and how fast they drew them.
+    struct THandBack {
+        int Card = 0;  // the first card left to this thread; 0 when the workers drew them all
+        std::chrono::steady_clock::duration CardTime{};
+    };
+    THandBack RunCardsApart(int workerCount, std::vector<bool> firstPassLines, int firstCard, bool mayHandBack);
     void TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn);
     void DeleteTempFiles();
     void RunCardPass(int loopCard, int card);

@@ -13,7 +13,9 @@ TWorkerPace::TWorkerPace(TClock::time_point started, int windowCards)
 void TWorkerPace::NoteCard(TClock::time_point takenBack, TClock::duration drawing, TClock::duration takingBack) {
     FInOrder += drawing + takingBack;
     if (++FCards < FWindowCards) return;
-    if (takenBack - FWindowStart > FInOrder) FInOrderFaster = true;
+    const TClock::duration wall = takenBack - FWindowStart;
+    FCardTime = wall / FWindowCards;
+    if (2 * wall > FInOrder) FMayBeSlower = true;
     FCards = 0;
     FInOrder = {};
     FWindowStart = takenBack;
