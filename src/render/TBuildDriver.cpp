@@ -270,13 +270,14 @@ void TBuildDriver::RunCardLoop() {
             if (back.Card == 0) break;
             loopCard = back.Card;
             inOrderFrom = back.Card;
-            // A hand-back the caller chose is kept whatever the pace.
+            // A hand-back the caller chose lasts as long as it said, whatever the pace.
             if (FInOrderFrom <= 0) stretch.Start(back.CardTime);
         }
         if (loopCard > 0 || canvasWork.isEmpty()) RunCardPass(loopCard, loopCard);
         if (!canvasWork.isEmpty() && RangeListContains(canvasWork, loopCard)) RunCardPass(loopCard, 0);
         DeleteTempFiles();
-        if (IsDrawn(loopCard) && stretch.SlowerThanWorkersAfterCard()) {
+        const bool chosenEnd = InOrderByChoice(loopCard) && loopCard == FInOrderTo;
+        if (IsDrawn(loopCard) && (stretch.SlowerThanWorkersAfterCard() || chosenEnd)) {
             apartFrom = loopCard + 1;
             mayHandBack = false;
             inOrderFrom = 0;
@@ -284,6 +285,10 @@ void TBuildDriver::RunCardLoop() {
     }
     FLines = nullptr;
     ReportCardWorkers(workers, dependence.InOrder, inOrderFrom);
+}
+
+bool TBuildDriver::InOrderByChoice(int card) const {
+    return FInOrderFrom > 0 && card >= FInOrderFrom && (FInOrderTo <= 0 || card <= FInOrderTo);
 }
 
 // Once a build, after the cards: how many workers drew them (and from which card this thread drew
@@ -342,7 +347,7 @@ TBuildDriver::THandBack TBuildDriver::RunCardsApart(int workerCount, std::vector
                          AutoCountersEnabled(), drawnCards, workerCount, FBuild->CardEncoder());
     std::size_t handed = 0;
     bool handing = true;
-    const auto mayHand = [&](int card) { return handing && (FInOrderFrom <= 0 || card < FInOrderFrom); };
+    const auto mayHand = [&](int card) { return handing && !InOrderByChoice(card); };
     const auto handStartsAhead = [&] {
         for (; handed < drawnCards.size() && handed < taken + workers.Window() && mayHand(drawnCards[handed]); ++handed)
             workers.Hand(handed, starts.Next(drawnCards[handed]));
