@@ -53,26 +53,34 @@ void GiveBackFreeMemoryNowAndThen(QElapsedTimer& sinceGivenBack) {
 }
 
 // The cards this thread draws in order after the workers handed them back, timed for a window of
-// cards against the pace at which the workers drew them: the slower way is not tried again.
+// cards against the pace at which the workers drew them. The first card is not timed: it finds
+// this thread's caches (fonts, pictures) cold. Workers take the cards again only when they were a
+// good deal faster: near one thread's pace, their times vary more than they gain, and one thread
+// is never slower than itself. The way not taken is not tried again.
 class TInOrderStretch {
 public:
     using TClock = std::chrono::steady_clock;
 
     void Start(TClock::duration workersCardTime) {
-        FCards = 0;
-        FStarted = TClock::now();
+        FCards = -1;
         FWorkersCardTime = workersCardTime;
     }
     // After each card drawn in order: true once the stretch is complete and came out slower.
     bool SlowerThanWorkersAfterCard() {
-        if (FCards < 0 || ++FCards < TWorkerPace::WindowCards) return false;
-        const bool slower = TClock::now() - FStarted > FCards * FWorkersCardTime;
-        FCards = -1;
+        if (FCards < -1) return false;
+        if (FCards++ == -1) {
+            FStarted = TClock::now();
+            return false;
+        }
+        if (FCards < TWorkerPace::WindowCards) return false;
+        const bool slower = 4 * (TClock::now() - FStarted) > 5 * FCards * FWorkersCardTime;
+        FCards = NotTimed;
         return slower;
     }
 
 private:
-    int FCards = -1;  // -1 while no stretch is timed
+    static constexpr int NotTimed = -2;
+    int FCards = NotTimed;  // -1 before the stretch's first card, which is not timed
     TClock::time_point FStarted;
     TClock::duration FWorkersCardTime{};
 };

@@ -14,11 +14,17 @@ void TWorkerPace::NoteCard(TClock::time_point takenBack, TClock::duration drawin
     FInOrder += drawing + takingBack;
     if (++FCards < FWindowCards) return;
     const TClock::duration wall = takenBack - FWindowStart;
-    FCardTime = wall / FWindowCards;
+    if (FWindows++ == 0) FFirstWindow = wall;
+    else FLaterWindows += wall;
     if (2 * wall > FInOrder) FMayBeSlower = true;
     FCards = 0;
     FInOrder = {};
     FWindowStart = takenBack;
+}
+
+TWorkerPace::TClock::duration TWorkerPace::CardTime() const {
+    if (FWindows > 1) return FLaterWindows / ((FWindows - 1) * FWindowCards);
+    return FFirstWindow / FWindowCards;
 }
 
 }  // namespace tavomir

@@ -29,15 +29,18 @@ public:
     // Once a window of cards came back less than twice as fast as the build's thread would have
     // drawn and taken them back by those times.
     bool MayBeSlower() const { return FMayBeSlower; }
-    // The time between two cards coming back, over the last window.
-    TClock::duration CardTime() const { return FCardTime; }
+    // The time between two cards coming back, over the windows after the first (in which the
+    // workers started), or over the first while it is the only one.
+    TClock::duration CardTime() const;
 
 private:
     const int FWindowCards;
     int FCards = 0;
     TClock::time_point FWindowStart;
     TClock::duration FInOrder{};  // what the window's cards would have cost the build's thread
-    TClock::duration FCardTime{};
+    int FWindows = 0;
+    TClock::duration FFirstWindow{};
+    TClock::duration FLaterWindows{};  // summed
     bool FMayBeSlower = false;
 };
 

@@ -4,6 +4,7 @@
 // window not yet full decides nothing.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "render/TWorkerPace.h"
@@ -48,8 +49,25 @@ TEST(TWorkerPace, CardsThatComeBackLessThanTwiceAsFastAsInOrderMayBeSlower) {
                 pace.NoteCard(now, window.Drawing, window.TakingBack);
             }
         EXPECT_EQ(pace.MayBeSlower(), entry.MayBeSlower) << entry.Name;
-        if (entry.Windows.front().Cards == 4) EXPECT_EQ(pace.CardTime(), microseconds(100)) << entry.Name;
     }
+}
+
+// The pace at which the cards come back, from the first window alone, then from the windows after
+// it, in which the workers no longer start.
+TEST(TWorkerPace, TheCardTimeLeavesTheWorkersStartOutOnceThereIsMore) {
+    TWorkerPace::TClock::time_point now{};
+    TWorkerPace pace(now, 2);
+    const auto cardsComeBack = [&](std::initializer_list<int> microsecondsApart) {
+        for (const int apart : microsecondsApart) {
+            now += microseconds(apart);
+            pace.NoteCard(now, microseconds(10), microseconds(10));
+        }
+        return pace.CardTime();
+    };
+    EXPECT_EQ(cardsComeBack({500, 500}), microseconds(500));
+    EXPECT_EQ(cardsComeBack({100}), microseconds(500)) << "a window not yet full";
+    EXPECT_EQ(cardsComeBack({100}), microseconds(100));
+    EXPECT_EQ(cardsComeBack({50, 250}), microseconds(125));
 }
 
 }  // namespace
