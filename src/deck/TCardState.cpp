@@ -31,11 +31,10 @@ QString ExpandCardBraces(TCardState& state, const QString& text) {
     return ExpandBraces(text, run.Counters, &state.Carried.Labels.List(), false, run);
 }
 
-TCardPassState::TCardPassState(TCardState& home, const TCardValues& fresh) : FHome(home) {
-    static_cast<TCardValues&>(FState) = fresh;
-    FState.Carried = std::move(home.Carried);
-    FState.Work = std::move(home.Work);
-}
+// Made from its parts rather than made empty and assigned: an empty carried part seeds a random
+// generator of its own from the system, which took a third of the time of a card with few lines.
+TCardPassState::TCardPassState(TCardState& home, const TCardValues& fresh)
+    : FHome(home), FState{fresh, std::move(home.Carried), std::move(home.Work)} {}
 
 TCardPassState::~TCardPassState() { FHome = std::move(FState); }
 

@@ -80,6 +80,15 @@ void TDeckBuild::TakeEndState(TCardState state) {
     HandBackDeckSwitches();
 }
 
+void TDeckBuild::TakeNextCardStart(TCarriedState carried, const std::array<TCanvasFont, 4>& fonts) {
+    TCardState& state = FDeck.CardState();
+    IRunModule* module = state.Carried.Run.Module;
+    state.Carried = std::move(carried);
+    state.Carried.Run.Module = module;
+    state.Work.Fonts = fonts;
+    HandBackDeckSwitches();
+}
+
 // STORE holds for the cards after its line and the build after it, FOLDER for every file named
 // after it.
 void TDeckBuild::HandBackDeckSwitches() {

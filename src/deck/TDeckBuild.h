@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 #include "deck/TCardResult.h"
@@ -72,6 +73,10 @@ public:
     // The card state the last card drawn on a worker left becomes the deck's, as if the build's
     // own thread had drawn that card; the running switch stays the deck's.
     void TakeEndState(TCardState state);
+    // The carried state and the fonts the next card starts from, worked out away from the deck
+    // while workers drew the cards before it: the build's own thread draws the rest from there.
+    // The running switch stays the deck's.
+    void TakeNextCardStart(TCarriedState carried, const std::array<TCanvasFont, 4>& fonts);
     // The image-file settings a card drawn on another thread left, as its own lines would.
     void TakeImageOutput(const TCardImageOutput& output) { FDeck.CardState().ImageOutput = output; }
 

@@ -25,6 +25,7 @@
 #include "output/SaveDirective.h"
 #include "output/TPreparedCardFiles.h"
 #include "platform/GifEncoding.h"
+#include "vocabulary/CardRanges.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/Sequences.h"
@@ -232,10 +233,18 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
     TReadFiles keptFiles;
     for (const QString& kept : request.KeptFiles) keptFiles.Add(kept);
     int count = 0;
+    QStringList notStored;
     for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
         if (progress) progress->ProcessMessages();
         const int card = store.GetCardNum();
         if (!span.Holds(card)) continue;
+        // A card STORE kept out of the store (or one the build did not draw) has its record and no
+        // image: it is left out, and the cards after it are written all the same.
+        const QByteArray cardBytes = store.GetCardBytes();
+        if (cardBytes.isEmpty()) {
+            notStored.append(QString::number(card));
+            continue;
+        }
         const int number = request.NumberedByCount ? ++count : card;
         const QString fileName = DeckImageFileName(base, pattern, request.Separator, number,
                                                    request.ZeroPadded ? digits : 0, request.Kind);
@@ -246,9 +255,11 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
             result.Failures.append(refused);
             break;
         }
-        if (!writers.Start(card, store.GetCardBytes(), store.DataSourceTable()->CurrentCard(), fileName)) break;
+        if (!writers.Start(card, cardBytes, cardBytes, fileName)) break;
     }
     writers.Finish(result);
+    if (!notStored.isEmpty())
+        log.AddMessage(QStringLiteral("No image in the card store, not saved: cards %1").arg(CompactRange(notStored.join(u','))));
     for (const QString& failure : result.Failures) log.AddMessage(QStringLiteral("Image not saved: %1").arg(failure));
     store.First();
     log.AddMessage(QStringLiteral("Saving done"));
@@ -268,10 +279,11 @@ TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request, IB
         return TFileResult::Failed(refused);
     TDMData& store = deck.CardStore();
     const TCardSpan span{deck.Cards().FirstCard, deck.Cards().LastCard};
+    // A card STORE kept out of the store has no picture to make a frame of.
     std::vector<int> cards;
     for (store.First(); !store.IsEof(); store.Next()) {
         if (progress) progress->ProcessMessages();
-        if (span.Holds(store.GetCardNum())) cards.push_back(store.GetCardNum());
+        if (span.Holds(store.GetCardNum()) && !store.GetCardBytes().isEmpty()) cards.push_back(store.GetCardNum());
     }
     TGifAnimation animation;
     animation.DelayHundredths = request.DelayMilliseconds / 10;

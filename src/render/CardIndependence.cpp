@@ -16,6 +16,7 @@
 #include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/Sequences.h"
+#include "vocabulary/SmallHelpers.h"
 #include "vocabulary/TStringListD.h"
 #include "vocabulary/TextHelpers.h"
 #include "vocabulary/TokenTools.h"
@@ -302,6 +303,24 @@ bool FontColorsMove(const TCarriedState& carried, const QString& parameters, boo
     return false;
 }
 
+// Whether a COLORS line gives any variable a rule, by which every read moves it on: a parameter
+// after the range and the five colours. A ";" in a parameter parts it into parameters as the card
+// reads it, so a rule may stand further on than its place in the line: the line is read as its
+// cards take it, and one whose elements or range may each part differently counts as giving one.
+bool GivesColorRule(const QString& parameters) {
+    TStringListD items;
+    items.SetCommaText(parameters);
+    if (HasSemicolonOutsideQuotes(parameters)) {
+        if (items.IsEmpty() || items[0].contains(u';') || parameters.contains(u'|') || parameters.contains(u'"'))
+            return true;
+        items.SetCommaText(ReplaceCharOutsideQuotes(parameters, u';', u','));
+    }
+    const int firstRule = 1 + ColorVariableCount;
+    for (int rule = firstRule; rule < std::min(items.Count(), firstRule + ColorVariableCount); ++rule)
+        if (!items[rule].trimmed().isEmpty()) return true;
+    return false;
+}
+
 // What the whole script holds that changes how each line is judged.
 TScriptFacts ScriptFactsOf(const TDeck& deck, const TCarriedState& carried, int lineCount) {
     TScriptFacts facts;
@@ -312,14 +331,7 @@ TScriptFacts ScriptFactsOf(const TDeck& deck, const TCarriedState& carried, int 
         const TLineParts line = SplitLine(text);
         if (line.Name == u"HTMLKEY") facts.HtmlKeysCounted = true;
         if (line.Name == u"FONT") fontLines.append(line.Parameters);
-        if (line.Name == u"COLORS") {
-            // After the range and the colours, the variables' rules by which every read moves them on.
-            TStringListD items;
-            items.SetCommaText(line.Parameters);
-            const int firstRule = 1 + ColorVariableCount;
-            for (int rule = firstRule; rule < std::min(items.Count(), firstRule + ColorVariableCount); ++rule)
-                if (!items[rule].trimmed().isEmpty()) facts.ColorVariablesStep = true;
-        }
+        if (line.Name == u"COLORS" && GivesColorRule(line.Parameters)) facts.ColorVariablesStep = true;
     }
     facts.FontColorsMove = std::any_of(fontLines.begin(), fontLines.end(), [&](const QString& parameters) {
         return FontColorsMove(carried, parameters, facts.ColorVariablesStep);

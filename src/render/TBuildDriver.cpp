@@ -11,6 +11,7 @@
 #include "render/TCardDrawing.h"
 #include "render/TCardStarts.h"
 #include "render/TLineRunner.h"
+#include "render/TWorkerPace.h"
 #include "deck/TJoinedCardResults.h"
 #include "deck/CardCopyMap.h"
 #include "deck/host/DeckWindowView.h"
@@ -50,6 +51,39 @@ void GiveBackFreeMemoryNowAndThen(QElapsedTimer& sinceGivenBack) {
     GiveBackFreeMemory();
     sinceGivenBack.restart();
 }
+
+// The cards this thread draws in order after the workers handed them back, timed for a window of
+// cards against the pace at which the workers drew them. The first card is not timed: it finds
+// this thread's caches (fonts, pictures) cold. Workers take the cards again only when they were a
+// good deal faster: near one thread's pace, their times vary more than they gain, and one thread
+// is never slower than itself. The way not taken is not tried again.
+class TInOrderStretch {
+public:
+    using TClock = std::chrono::steady_clock;
+
+    void Start(TClock::duration workersCardTime) {
+        FCards = -1;
+        FWorkersCardTime = workersCardTime;
+    }
+    // After each card drawn in order: true once the stretch is complete and came out slower.
+    bool SlowerThanWorkersAfterCard() {
+        if (FCards < -1) return false;
+        if (FCards++ == -1) {
+            FStarted = TClock::now();
+            return false;
+        }
+        if (FCards < TWorkerPace::WindowCards) return false;
+        const bool slower = 4 * (TClock::now() - FStarted) > 5 * FCards * FWorkersCardTime;
+        FCards = NotTimed;
+        return slower;
+    }
+
+private:
+    static constexpr int NotTimed = -2;
+    int FCards = NotTimed;  // -1 before the stretch's first card, which is not timed
+    TClock::time_point FStarted;
+    TClock::duration FWorkersCardTime{};
+};
 
 }  // namespace
 
@@ -219,38 +253,63 @@ bool TBuildDriver::BuildsInThisProcess() const {
 
 // Outer counter i from 0 to the card count, two passes each: card i (the canvas for i = 0 when
 // no CANVASWORK range is set), then the canvas when i lies in the CANVASWORK range.
-// Cards that cannot depend on each other are drawn side by side after the canvas pass.
+// Cards that cannot depend on each other are drawn side by side after the canvas pass. When the
+// workers' pace says this thread might draw them faster, they hand the cards back; a stretch of
+// cards drawn here then shows which is faster, and the slower way is not tried again.
 void TBuildDriver::RunCardLoop() {
     TLineRunner lines(FEvaluator, *FDeck, FBuild, FExecutors, FRun);
     FLines = &lines;
     const QString& canvasWork = FDeck->Cards().CanvasWorkRange;
     TCardDependence dependence = JudgeCardDependence(*FDeck, FBuild->DeckCardState().Carried, lines.LineCount());
     const int workers = dependence.InOrder.isEmpty() ? CardWorkerCount() : 1;
-    const bool apart = workers > 1;
+    int apartFrom = workers > 1 ? 1 : 0;
+    bool mayHandBack = true;
+    int inOrderFrom = 0;
+    TInOrderStretch stretch;
     for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
-        if (apart && loopCard == 1) {
+        if (apartFrom > 0 && loopCard == apartFrom) {
             // The workers allocate from heaps of their own: what validation freed goes back to
             // the system first, and what the cards left (their memos of long texts, their free
             // pictures) afterwards, before the PDF document and the files take theirs.
             GiveBackFreeMemory();
-            RunCardsApart(workers, std::move(dependence.FirstPassLines));
+            const THandBack back = RunCardsApart(workers, dependence.FirstPassLines, loopCard, mayHandBack);
             ClearSharedTextMemos();
             GiveBackFreeMemory();
-            break;
+            if (back.Card == 0) break;
+            loopCard = back.Card;
+            inOrderFrom = back.Card;
+            // A hand-back the caller chose lasts as long as it said, whatever the pace.
+            if (FInOrderFrom <= 0) stretch.Start(back.CardTime);
         }
         if (loopCard > 0 || canvasWork.isEmpty()) RunCardPass(loopCard, loopCard);
         if (!canvasWork.isEmpty() && RangeListContains(canvasWork, loopCard)) RunCardPass(loopCard, 0);
         DeleteTempFiles();
+        const bool chosenEnd = InOrderByChoice(loopCard) && loopCard == FInOrderTo;
+        if (IsDrawn(loopCard) && (stretch.SlowerThanWorkersAfterCard() || chosenEnd)) {
+            apartFrom = loopCard + 1;
+            mayHandBack = false;
+            inOrderFrom = 0;
+        }
     }
     FLines = nullptr;
-    ReportCardWorkers(workers, dependence.InOrder);
+    ReportCardWorkers(workers, dependence.InOrder, inOrderFrom);
 }
 
-// Once a build, after the cards: how many workers drew them, or the first line that kept them in
-// order and why. A child copy's share is its parent's to report.
-void TBuildDriver::ReportCardWorkers(int workers, const QString& dependence) const {
+bool TBuildDriver::InOrderByChoice(int card) const {
+    return FInOrderFrom > 0 && card >= FInOrderFrom && (FInOrderTo <= 0 || card <= FInOrderTo);
+}
+
+// Once a build, after the cards: how many workers drew them (and from which card this thread drew
+// them in order), or the first line that kept them in order and why. A child copy's share is its
+// parent's to report.
+void TBuildDriver::ReportCardWorkers(int workers, const QString& dependence, int inOrderFrom) const {
     if (FRun.IsChildCopy || FDeck->Cards().CardCount < 1) return;
-    if (workers > 1) Log(QStringLiteral("Cards drawn by %1 workers").arg(workers));
+    if (workers > 1 && inOrderFrom > 0)
+        Log(QStringLiteral("Cards drawn by %1 workers, from card %2 in order on one thread: the cards took less time to "
+                           "draw than to hand to a worker")
+                .arg(workers)
+                .arg(inOrderFrom));
+    else if (workers > 1) Log(QStringLiteral("Cards drawn by %1 workers").arg(workers));
     else if (dependence.isEmpty()) Log(QStringLiteral("Cards drawn in order on one thread"));
     else Log(QStringLiteral("Cards drawn in order on one thread: ") + dependence);
 }
@@ -274,14 +333,18 @@ int TBuildDriver::CardWorkerCount() const {
     return std::max(1, QThreadPool::globalInstance()->maxThreadCount());
 }
 
-// The cards 1 to the card count as the loop above runs them, each drawn by a worker from the start
-// this thread worked out for it and taken back here in card order: the store, the log, the files
-// the cards' lines write and the windows get what one thread gives them. The workers read the deck
-// while they draw, so the cards' lists join the deck's, in card order, once they stopped; the deck
-// then takes the card state the last card drawn left, as one thread would leave it.
-void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLines) {
+// The cards from the first card on as the loop above runs them, each drawn by a worker from the
+// start this thread worked out for it and taken back here in card order: the store, the log, the
+// files the cards' lines write and the windows get what one thread gives them. The workers read
+// the deck while they draw, so the cards' lists join the deck's, in card order, once they
+// stopped; the deck then takes the card state the last card drawn left, as one thread would leave
+// it. When they may hand back and their pace says this thread might draw the cards faster, no
+// further card is handed out: the cards handed are taken back, and the deck takes the start of the
+// next card, from which this thread goes on in order.
+TBuildDriver::THandBack TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLines, int firstCard,
+                                                    bool mayHandBack) {
     std::vector<int> drawnCards;
-    for (int card = 1; card <= FDeck->Cards().CardCount; ++card)
+    for (int card = firstCard; card <= FDeck->Cards().CardCount; ++card)
         if (IsDrawn(card)) drawnCards.push_back(card);
     TCardStarts starts(FEvaluator, *FDeck, FBuild, FBuild->DeckCardState(), FRun, FExecutors,
                        std::move(firstPassLines), FLines->LineCount(), AutoCountersEnabled());
@@ -291,14 +354,22 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
     TCardWorkers workers(*FDeck, FBuild->DeckCardState(), FRun, FExecutors, FLines->LineCount(),
                          AutoCountersEnabled(), drawnCards, workerCount, FBuild->CardEncoder());
     std::size_t handed = 0;
+    bool handing = true;
+    const auto mayHand = [&](int card) { return handing && !InOrderByChoice(card); };
     const auto handStartsAhead = [&] {
-        for (; handed < drawnCards.size() && handed < taken + workers.Window(); ++handed)
+        for (; handed < drawnCards.size() && handed < taken + workers.Window() && mayHand(drawnCards[handed]); ++handed)
             workers.Hand(handed, starts.Next(drawnCards[handed]));
     };
+    TWorkerPace pace(TWorkerPace::TClock::now());
     std::optional<TCardState> endState;
     QElapsedTimer sinceGivenBack;
     sinceGivenBack.start();
-    for (int card = 1; card <= FDeck->Cards().CardCount; ++card) {
+    THandBack back;
+    for (int card = firstCard; card <= FDeck->Cards().CardCount; ++card) {
+        if (IsDrawn(card) && !mayHand(card) && taken == handed && !FCancelled) {
+            back = {card, pace.CardTime()};
+            break;
+        }
         if (!StartCardPass()) {
             workers.Stop();
         } else {
@@ -306,10 +377,14 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
             if (IsDrawn(card)) {
                 handStartsAhead();
                 TCardWorkers::TDrawnCard drawn = workers.TakeNext();
+                const TWorkerPace::TClock::time_point takingBack = TWorkerPace::TClock::now();
                 TakeDrawnCard(card, drawn);
                 if (drawn.EndState) endState = std::move(drawn.EndState);
                 results.Join(drawn.Result);
                 ++taken;
+                const TWorkerPace::TClock::time_point takenBack = TWorkerPace::TClock::now();
+                pace.NoteCard(takenBack, drawn.DrawingTime, takenBack - takingBack);
+                if (mayHandBack && pace.MayBeSlower()) handing = false;
                 GiveBackFreeMemoryNowAndThen(sinceGivenBack);
             }
             ShowCardProgress(card);
@@ -319,7 +394,13 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
     for (const auto& [name, time] : workers.Timings()) FRun.Timings[name] += time;
     FRun.UnwrittenOutputs += results.Joined().UnwrittenOutputs;
     FBuild->ApplyCardResult(results.Joined());
-    if (endState && !FCancelled) FBuild->TakeEndState(std::move(*endState));
+    if (back.Card > 0) {
+        TCardStart rest = starts.TakeRest();
+        FBuild->TakeNextCardStart(std::move(rest.Carried), rest.Fonts);
+    } else if (endState && !FCancelled) {
+        FBuild->TakeEndState(std::move(*endState));
+    }
+    return back;
 }
 
 // The card's log lines and the lines its LOG lines give text files go out in the order its lines

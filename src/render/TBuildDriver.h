@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <chrono>
 #include <vector>
 
 #include "render/DirectiveExecutors.h"
@@ -39,6 +40,13 @@ public:
     // How many threads draw cards whose lines cannot make them depend on each other; 0 one for
     // every two processors, 1 the build's own thread alone.
     void SetCardWorkers(int count) { FCardWorkers = count; }
+    // Workers hand the cards first to last (0: to the end) back to the build's own thread and draw
+    // those after them, whatever their pace: tests see the hand-overs at cards of their choosing.
+    // 0 leaves it to the pace.
+    void SetInOrderCards(int first, int last = 0) {
+        FInOrderFrom = first;
+        FInOrderTo = last;
+    }
     // A child copy of a THREADS build hands its cards to its parent: the lines its LOG lines give
     // text files go with them, for the parent to write in card order (TCardHandover).
     void SetCardsForParent(bool forParent) { FCardsForParent = forParent; }
@@ -72,8 +80,14 @@ private:
     bool BuildsInThisProcess() const;
     void RunCardLoop();
     int CardWorkerCount() const;
-    void ReportCardWorkers(int workers, const QString& dependence) const;
-    void RunCardsApart(int workerCount, std::vector<bool> firstPassLines);
+    void ReportCardWorkers(int workers, const QString& dependence, int inOrderFrom) const;
+    bool InOrderByChoice(int card) const;
+    // Where workers handed the cards back to this thread, and how fast they drew them.
+    struct THandBack {
+        int Card = 0;  // the first card left to this thread; 0 when the workers drew them all
+        std::chrono::steady_clock::duration CardTime{};
+    };
+    THandBack RunCardsApart(int workerCount, std::vector<bool> firstPassLines, int firstCard, bool mayHandBack);
     void TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn);
     void DeleteTempFiles();
     void RunCardPass(int loopCard, int card);
@@ -113,6 +127,8 @@ private:
     TLineRunner* FLines = nullptr;  // the line loop of the card loop in hand
     bool FShowProgress = true;
     int FCardWorkers = 0;
+    int FInOrderFrom = 0;
+    int FInOrderTo = 0;
     bool FCardsForParent = false;
     bool FSilent = false;
     bool FCancelled = false;

@@ -35,4 +35,6 @@ TCardStart TCardStarts::Next(int card) {
     return start;
 }
 
+TCardStart TCardStarts::TakeRest() { return {std::move(FState.Carried), FState.Work.Fonts, {}, {}}; }
+
 }  // namespace tavomir

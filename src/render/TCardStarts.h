@@ -34,6 +34,9 @@ public:
 
     // The start of the card, which must come after the card asked for last.
     TCardStart Next(int card);
+    // What the card after the one asked for last starts from, without label functions: the build's
+    // own thread draws the cards from there. No start may be asked for afterwards.
+    TCardStart TakeRest();
 
 private:
     static TBuildRun QuietRun(const TBuildRun& run, TLog& log);

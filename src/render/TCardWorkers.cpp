@@ -3,6 +3,8 @@
 
 #include <QThreadPool>
 
+#include <stdexcept>
+
 #include "render/DirectiveExecutors.h"
 #include "render/TCardDrawing.h"
 #include "render/StretchMemo.h"
@@ -51,6 +53,7 @@ TCardWorkers::TCardWorkers(const TDeck& deck, const TCardState& deckState, const
       FWindow(CardsAheadPerWorker * std::size_t(std::max(1, workerCount))),
       FStarts(FWindow),
       FDrawn(FWindow),
+      FStartHanded(FWindow),
       FErrors(FWindow) {
     for (int index = 0; index < workerCount; ++index) {
         auto worker = std::make_unique<TWorker>();
@@ -83,27 +86,25 @@ TCardWorkers::~TCardWorkers() { Stop(); }
 void TCardWorkers::Stop() {
     std::unique_lock lock(FLock);
     FStopping = true;
-    FChanged.notify_all();
-    FChanged.wait(lock, [this] { return FRunning == 0; });
+    for (std::condition_variable& handed : FStartHanded) handed.notify_all();
+    FCardDrawn.wait(lock, [this] { return FRunning == 0; });
 }
 
 // Told under the lock: the waiting Stop may destroy the workers as soon as it has the lock back.
 void TCardWorkers::Finished() {
     const std::lock_guard lock(FLock);
     --FRunning;
-    FChanged.notify_all();
+    FCardDrawn.notify_all();
 }
 
 TCardWorkers::TDrawnCard TCardWorkers::TakeNext() {
     std::unique_lock lock(FLock);
     const std::size_t slot = FTaken % FWindow;
-    FChanged.wait(lock, [&] { return FDrawn[slot].has_value() || FErrors[slot]; });
+    FCardDrawn.wait(lock, [&] { return FDrawn[slot].has_value() || FErrors[slot]; });
     if (FErrors[slot]) std::rethrow_exception(FErrors[slot]);
     TDrawnCard drawn = std::move(*FDrawn[slot]);
     FDrawn[slot].reset();
     ++FTaken;
-    lock.unlock();
-    FChanged.notify_all();
     return drawn;
 }
 
@@ -121,7 +122,7 @@ void TCardWorkers::Work(TWorker& worker) {
     TCardDrawing drawing(FDeck, worker.State, nullptr, worker.Run, lines, FAutoCounters);
     for (;;) {
         const std::size_t slot = FNextSlot.fetch_add(1);
-        if (slot >= FCards.size() || !WaitForRoom(slot)) return;
+        if (slot >= FCards.size()) return;
         std::optional<TCardStart> start = WaitForStart(slot);
         if (!start) return;
         try {
@@ -133,26 +134,25 @@ void TCardWorkers::Work(TWorker& worker) {
     }
 }
 
-bool TCardWorkers::WaitForRoom(std::size_t slot) {
-    std::unique_lock lock(FLock);
-    FChanged.wait(lock, [&] { return FStopping || slot < FTaken + FWindow; });
-    return !FStopping;
-}
-
+// The card's place is free of the card a window before it once its start is here.
 void TCardWorkers::Hand(std::size_t slot, TCardStart start) {
+    const std::size_t place = slot % FWindow;
     {
         const std::lock_guard lock(FLock);
-        FStarts[slot % FWindow] = std::move(start);
+        if (slot >= FTaken + FWindow) throw std::logic_error("a card's start handed beyond the window");
+        FStarts[place] = THandedStart{slot, std::move(start)};
     }
-    FChanged.notify_all();
+    // A worker that took the card a window later may wait at the same place.
+    FStartHanded[place].notify_all();
 }
 
 std::optional<TCardStart> TCardWorkers::WaitForStart(std::size_t slot) {
+    const std::size_t place = slot % FWindow;
     std::unique_lock lock(FLock);
-    std::optional<TCardStart>& held = FStarts[slot % FWindow];
-    FChanged.wait(lock, [&] { return FStopping || held.has_value(); });
+    std::optional<THandedStart>& held = FStarts[place];
+    FStartHanded[place].wait(lock, [&] { return FStopping || (held && held->Slot == slot); });
     if (FStopping) return std::nullopt;
-    std::optional<TCardStart> start = std::move(held);
+    std::optional<TCardStart> start = std::move(held->Start);
     held.reset();
     return start;
 }
@@ -163,7 +163,7 @@ void TCardWorkers::Publish(std::size_t slot, TDrawnCard drawn, std::exception_pt
         if (error) FErrors[slot % FWindow] = std::move(error);
         else FDrawn[slot % FWindow] = std::move(drawn);
     }
-    FChanged.notify_all();
+    FCardDrawn.notify_all();
 }
 
 // The card drawn as the build's thread draws it from the start it handed, with a log of its own;
@@ -182,10 +182,13 @@ TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& d
     TDrawnCard drawn;
     drawn.Result = std::move(start.LabelFunctionResult);
     drawn.Result.OutsideEffects = TOutsideEffects::Kept;
+    const auto started = std::chrono::steady_clock::now();
     drawn.Stored = drawing.Draw(card, card, drawn.Result);
     drawn.ImageOutput = worker.State.ImageOutput;
-    if (drawn.Stored && FEncoder) drawn.Encoded = FEncoder(drawing.StoredImage(), drawn.ImageOutput);
-    else if (drawn.Stored) drawn.Image = drawing.StoredImage();
+    QImage stored = drawn.Stored ? drawing.StoredImage() : QImage();
+    drawn.DrawingTime = std::chrono::steady_clock::now() - started;
+    if (drawn.Stored && FEncoder) drawn.Encoded = FEncoder(stored, drawn.ImageOutput);
+    else if (drawn.Stored) drawn.Image = std::move(stored);
     drawn.LogLines = log.KeptLines();
     if (slot + 1 == FCards.size()) drawn.EndState = worker.State;
     worker.Run.Log = nullptr;

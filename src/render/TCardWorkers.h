@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -44,6 +45,8 @@ public:
         // The card state the last card of the order leaves: the deck's after the cards, as one
         // thread drawing every card would leave it.
         std::optional<TCardState> EndState;
+        // How long the worker took to draw the card, without compressing it.
+        std::chrono::steady_clock::duration DrawingTime{};
     };
 
     // Each worker's card state is copied here from the deck's own; the cards are drawn in this
@@ -58,7 +61,8 @@ public:
 
     // The cards past the card taken last that workers may draw: their starts are wanted.
     std::size_t Window() const { return FWindow; }
-    // The start of the card at this place of the order.
+    // The start of the card at this place of the order, which lies within the window past the card
+    // taken last.
     void Hand(std::size_t slot, TCardStart start);
     // Waits for the next card of the order and hands it over. An exception a worker met on it is
     // thrown here.
@@ -73,7 +77,6 @@ private:
     void Work(TWorker& worker);
     TDrawnCard DrawCard(TWorker& worker, class TCardDrawing& drawing, class TLineRunner& lines, std::size_t slot,
                         TCardStart start);
-    bool WaitForRoom(std::size_t slot);
     std::optional<TCardStart> WaitForStart(std::size_t slot);
     void Publish(std::size_t slot, TDrawnCard drawn, std::exception_ptr error);
     void Finished();
@@ -88,12 +91,22 @@ private:
     std::vector<std::unique_ptr<TWorker>> FWorkers;
     std::atomic<std::size_t> FNextSlot{0};
     std::mutex FLock;
-    std::condition_variable FChanged;
     // A ring of the window's places, the card at place p of the order at p modulo the window: only
     // the cards between the one taken last and the window's end are ever held, so a deck of any
-    // size holds no more starts and drawn cards than the window.
-    std::vector<std::optional<TCardStart>> FStarts;
+    // size holds no more starts and drawn cards than the window. A start is handed only once the
+    // card a window before it was taken, so the worker that finds its card's start also finds the
+    // place of the drawn card free.
+    struct THandedStart {
+        std::size_t Slot = 0;
+        TCardStart Start;
+    };
+    std::vector<std::optional<THandedStart>> FStarts;
     std::vector<std::optional<TDrawnCard>> FDrawn;
+    // Each told only whom it concerns, so that a card handed or drawn wakes one thread rather than
+    // every worker: a worker waits for its card's start at the card's place; the build's thread
+    // waits for the next card drawn, and for the workers to stop.
+    std::vector<std::condition_variable> FStartHanded;
+    std::condition_variable FCardDrawn;
     std::vector<std::exception_ptr> FErrors;
     std::size_t FTaken = 0;
     bool FStopping = false;

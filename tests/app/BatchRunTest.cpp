@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -232,6 +233,34 @@ TEST_F(BatchOutputTest, FailuresEndTheRunWithTheirReason) {
     EXPECT_TRUE(notValid.Errors.contains(QStringLiteral("Error: ENDIF is lacking its opening IF")))
         << notValid.Errors.toStdString();
     EXPECT_TRUE(FilesIn({}).filter(QStringLiteral(".png")).isEmpty());
+}
+
+// Cards STORE keeps out of the card store have no image to write: they are named once and left out,
+// the cards after them are written (files and the animation's frames), the same files on one worker
+// and on four, and the run succeeds.
+TEST_F(BatchOutputTest, CardsKeptOutOfTheStoreAreLeftOutAndTheCardsAfterThemWritten) {
+    const QString script = WriteScript("CARDS=5\nCARDSIZE=1,1\nDPI=30\nSTORE=1-5,ON\nSTORE=2-3,OFF\n"
+                                       "RECTANGLE=1-5,0,0,100%,100%,#000000,#0A0A0A|#141414|#1E1E1E|#282828|#323232\n");
+    for (const char* workers : {"1", "4"}) {
+        SCOPED_TRACE(workers);
+        const QString out = Folder.filePath(QLatin1String(workers));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TAVOMIR_CARD_WORKERS"), QLatin1String(workers));
+        const TRunResult result =
+            RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/CREATEGIFA"),
+                        QStringLiteral("/OUTPUT=") + out + u'/', QStringLiteral("/NOINISAVE")},
+                       Home.path(), environment);
+        EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        EXPECT_EQ(FilesIn(QLatin1String(workers)), (QStringList{"deck_1.png", "deck_4.png", "deck_5.png"}));
+        EXPECT_EQ(QImageReader(Folder.filePath(QStringLiteral("deck.gif"))).imageCount(), 3);
+        EXPECT_EQ(result.Errors.count(QStringLiteral("not saved: cards 2-3")), 1) << result.Errors.toStdString();
+        EXPECT_FALSE(result.Errors.contains(QStringLiteral("Image not saved"))) << result.Errors.toStdString();
+    }
+    for (const QString& name : FilesIn(QStringLiteral("1")))
+        EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("4/") + name)),
+                  testing::ReadAll(Folder.filePath(QStringLiteral("1/") + name)))
+            << name.toStdString();
+    EXPECT_EQ(QImage(Folder.filePath(QStringLiteral("1/deck_4.png"))).pixel(10, 10), qRgb(0x28, 0x28, 0x28));
 }
 
 // The switches apply after validation, so the run checks the bitmaps they make itself: a card of

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 #include "deck/TDMBase.h"
@@ -85,11 +86,13 @@ inline std::vector<QByteArray> WrittenPngFiles(TDeck& deck, TLog& log, const QSt
 // cardWorkers 0 lets the build choose. inspect sees the validated deck and the window before the
 // build. With a pngFolder, the cards are written there as PNG files after the build. A settings
 // module, when given, is what the run takes its settings from, as a run of the program does; the
-// run is quiet (as "Build card" is) unless told otherwise.
+// run is quiet (as "Build card" is) unless told otherwise. The workers hand the cards of
+// inOrderCards (first and last; first 0 for none, last 0 to the end) back to the build's own thread.
 template <typename TInspect>
 TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString& script, int deckNumber,
                                         int cardWorkers, TInspect inspect, const QString& pngFolder = QString(),
-                                        TDMBase* settingsModule = nullptr, bool quiet = true) {
+                                        TDMBase* settingsModule = nullptr, bool quiet = true,
+                                        std::pair<int, int> inOrderCards = {}) {
     TRecordingMainWindow window;
     if (deckNumber != 0) window.SetDeckNumber(deckNumber);
     window.SetQuiet(quiet);
@@ -111,6 +114,7 @@ TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString
     RegisterBuildServices(executors, steps, log);
     TBuildDriver driver(engine, engine.Log(), executors, steps);
     driver.SetCardWorkers(cardWorkers);
+    driver.SetInOrderCards(inOrderCards.first, inOrderCards.second);
     driver.BuildDeck(deck, Roles);
     EXPECT_TRUE(deck.Document().Built) << view.Lines.join(u'\n').toStdString();
     TBuiltDeckOutcome outcome;

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include "BuiltDeckOutcome.h"
 #include "render/CardIndependence.h"
 #include "support/TestFiles.h"
@@ -108,9 +110,11 @@ struct TBuildOutcome : testing::TBuiltDeckOutcome {
 };
 
 // workers 0 lets the build choose; highlightAll is the window's switch that tints every line's
-// drawn area; with a pngFolder the cards are written there as PNG files.
+// drawn area; with a pngFolder the cards are written there as PNG files; the workers hand the cards
+// of inOrderCards (first and last, 0 to the end) back to the build's own thread.
 TBuildOutcome ValidateAndBuild(const QString& scriptFile, const QString& script, int workers,
-                               bool highlightAll = false, const QString& pngFolder = QString()) {
+                               bool highlightAll = false, const QString& pngFolder = QString(),
+                               std::pair<int, int> inOrderCards = {}) {
     TBuildOutcome outcome;
     static_cast<testing::TBuiltDeckOutcome&>(outcome) = testing::ValidateAndBuildAlone(
         scriptFile, script, 0, workers,
@@ -120,7 +124,7 @@ TBuildOutcome ValidateAndBuild(const QString& scriptFile, const QString& script,
             outcome.DrawnApart = outcome.Dependence.isEmpty();
             window.SetHighlightAll(highlightAll);
         },
-        pngFolder);
+        pngFolder, nullptr, true, inOrderCards);
     return outcome;
 }
 
@@ -206,6 +210,65 @@ TEST_F(CardsSideBySide, CarriedValuesTheBuildWorksOutFirstGiveWorkersTheCardsOfO
         const TBuildOutcome byWorkers = ValidateAndBuild(file, script, 4);
         EXPECT_EQ(byWorkers.Workers.join(u'\n').toStdString(), "Cards drawn by 4 workers") << entry.Name;
         ExpectSameOutcome(byWorkers, inOrder, QString::fromLatin1(entry.Name));
+    }
+}
+
+// A colour variable given a rule on card 1 moves on at every card's read of it: the build works its
+// value out for every card before workers draw them, whichever variable has the rule, also where a
+// ";" in the COLORS line moves the rule to its place.
+TEST_F(CardsSideBySide, AStepOfEveryVariablesRuleReachesTheNextCardOnAWorker) {
+    const struct {
+        const char* Colors;
+        char Variable;
+    } cases[] = {
+        {"COLORS=1,#204080,#204080,#204080,#204080,#204080,,,,+R10", 'W'},
+        {"COLORS=1,#204080,#204080,#204080,#204080,#204080;,,,,+R10", 'V'},
+        {"COLORS=1,#204080,,,;,+R10", 'Z'},
+    };
+    const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
+    for (const auto& entry : cases) {
+        const QString script = QStringLiteral("CARDS=4\nCARDSIZE=1,1\nDPI=30\n%1\nRECTANGLE=1-4,0,0,1,1,#000000,#%2\n")
+                                   .arg(QLatin1String(entry.Colors), QString(6, QLatin1Char(entry.Variable)));
+        const TBuildOutcome inOrder = ValidateAndBuild(file, script, 1);
+        ASSERT_EQ(inOrder.Cards.size(), 4u) << entry.Colors << '\n' << inOrder.Log.join(u'\n').toStdString();
+        EXPECT_NE(inOrder.Cards[1], inOrder.Cards[2]) << entry.Colors;
+        const TBuildOutcome byWorkers = ValidateAndBuild(file, script, 4);
+        EXPECT_EQ(byWorkers.Workers.join(u'\n').toStdString(), "Cards drawn by 4 workers") << entry.Colors;
+        ExpectSameOutcome(byWorkers, inOrder, QString::fromLatin1(entry.Colors));
+    }
+}
+
+// Cards that take less time to draw than to hand to a worker are handed back to the build's own
+// thread, which draws on in order from where the workers left the deck, and handed out again when
+// that came out slower: the counters, the colour variable that steps, the edge and the font set on
+// earlier cards reach the cards after each hand-over, the PNG files and the deck's last card are
+// those of one thread, and the log says from which card the build drew the cards itself.
+TEST_F(CardsSideBySide, CardsHandedBackAndForthContinueFromWhereTheOtherSideLeftTheDeck) {
+    const QString script = QStringLiteral(
+        "CARDS=12\nCARDSIZE=3,4\nDPI=100\n"
+        "COUNTER=1,A,1\nCOLORS=1,#204080,,,,,+R10\n"
+        "RECTANGLE=1-12,0.2,0.2,2.6,3.6,#000000,#ZZZZZZ,0.1\nEDGE=5,DASH\n"
+        "IF={\u00A7}=4\nFONT=Arial,14,B,#000000\nENDIF\nIF={\u00A7}=8\nFONT=Arial,11,I,#000000\nENDIF\n"
+        "TEXT=1-12,Card {A},0,0,3,1,CENTER,CENTER\nCOUNTER=1-12,A,{A+2}\n");
+    const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
+    const TBuildOutcome inOrder = ValidateAndBuild(file, script, 1, false, Folder.filePath(QStringLiteral("one")));
+    ASSERT_TRUE(inOrder.DrawnApart) << inOrder.Dependence.toStdString();
+    ASSERT_EQ(inOrder.Cards.size(), 12u);
+    EXPECT_NE(inOrder.Cards[6], inOrder.Cards[7]);
+    const struct {
+        std::pair<int, int> InOrderCards;
+        const char* Workers;
+    } cases[] = {
+        {{7, 0},
+         "Cards drawn by 3 workers, from card 7 in order on one thread: the cards took less time to draw than to "
+         "hand to a worker"},
+        {{5, 8}, "Cards drawn by 3 workers"},
+    };
+    for (const auto& entry : cases) {
+        const QString name = QStringLiteral("in order %1 to %2").arg(entry.InOrderCards.first).arg(entry.InOrderCards.second);
+        const TBuildOutcome handedBack = ValidateAndBuild(file, script, 3, false, Folder.filePath(name), entry.InOrderCards);
+        EXPECT_EQ(handedBack.Workers.join(u'\n').toStdString(), entry.Workers) << name.toStdString();
+        ExpectSameOutcome(handedBack, inOrder, name);
     }
 }
 

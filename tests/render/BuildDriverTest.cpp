@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -312,16 +311,19 @@ TEST_F(BuildDriverTest, WorkersDrawOnThreadsOfQtsPoolAndGiveThemBack) {
     Engine.ValidateDeck(Deck, u"CARDS=12"_qs, Roles);
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     Deck.SetScriptLines(NumberedScriptLines({u"RECTANGLE=1-12,0,0,1,1,#000000,#FF0000"_qs}));
-    const int activeBefore = QThreadPool::globalInstance()->activeThreadCount();
+    // What the tests before left running on the pool (a worker of their builds on its way back, a
+    // card being compressed) ends first: then only the threads somebody holds reserved count.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    ASSERT_TRUE(pool.waitForDone());
+    const int reservedBefore = pool.activeThreadCount();
     for (int build = 0; build < 2; ++build) {
         TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
         driver.SetCardWorkers(4);
         driver.BuildDeck(Deck, Roles);
-        // A worker's thread goes back to the pool just after the build has seen it finish.
-        QDeadlineTimer deadline(5000);
-        while (QThreadPool::globalInstance()->activeThreadCount() > activeBefore && !deadline.hasExpired())
-            QThread::msleep(5);
-        EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), activeBefore);
+        // A worker's thread goes back to the pool just after the build has seen it finish; once
+        // every thread is back, a worker that kept its reservation would still count.
+        ASSERT_TRUE(pool.waitForDone());
+        EXPECT_EQ(pool.activeThreadCount(), reservedBefore);
     }
     EXPECT_TRUE(cardsOffThePool.empty()) << cardsOffThePool.size() << " cards drawn by workers off the pool";
     EXPECT_TRUE(LogText().contains(QStringLiteral("Cards drawn by 4 workers"))) << LogText().toStdString();

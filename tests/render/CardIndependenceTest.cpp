@@ -130,9 +130,12 @@ TEST_F(CardIndependenceTest, DrawingLinesThatStepCarriedValuesRunInTheFirstPass)
         "FONT=Arial,12,,#000000\nTEXT=1-3,Total {A},0,0,2,1",
         "QRCODE=1-3,Card {A},0,0,2,2",
         "QRCODE=1-3,Card,0,0,2,2,#FF0000#0000FF",
-        // A rule on the last variable a COLORS line can give one (W, its tenth parameter) alone
-        // makes that variable step.
+        // A rule on one variable alone makes it step: W, its tenth parameter, and V, the eleventh,
+        // which a ";" lets the line give (a line with ";" is checked as its cards take it).
         "COLORS=1-3,#204080,#204080,#204080,#204080,#204080,,,,+10+0+0\nRECTANGLE=1-3,0,0,1,2,#000000,#WWWWWW",
+        "COLORS=1-3,#204080,#204080,#204080,#204080,#204080;,,,,+10+0+0\nRECTANGLE=1-3,0,0,1,2,#000000,#VVVVVV",
+        // A ";" moves the rule on to Z's place, as the card reads the line.
+        "COLORS=1-3,#204080,,,;,+10+0+0\nRECTANGLE=1-3,0,0,1,2,#000000,#ZZZZZZ",
         // TEXT reads the colours of the last FONT line as it draws: stepping variables and random
         // digits there move on with every text.
         "COLORS=1-3,#204080,,,,,+10+0+0\nFONT=Arial,12,,#ZZZZZZ\nTEXT=1-3,Hello,0,0,2,1",

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@
 #include "session/DeckSessionFixture.h"
 #include "session/TScriptTextLines.h"
 #include "support/DrawnCards.h"
+#include "support/RequiredTool.h"
 #include "support/TestFiles.h"
 
 namespace tavomir::testing {
@@ -239,6 +241,54 @@ TEST_F(DeckSessionTest, TheTtsExportBuildsTheCardsOfTheScriptsRenderLine) {
     (void)session.ExportTabletopSimulator(request);
     EXPECT_EQ(LogText().count(QStringLiteral("Deck built (")), builds);
     EXPECT_EQ(session.Range().GetRangeStart(), QStringLiteral("3"));
+}
+
+// STORE holds from card to card, and into the next build of the deck until it is validated again:
+// the last card switched it off, so the build after it stores only what its lines switch on again,
+// whether one thread or workers drew the cards before. A validation switches it on.
+TEST_F(DeckSessionTest, StoreSwitchedOffByTheLastCardHoldsIntoTheNextBuildOnWorkersToo) {
+    const QString script =
+        QStringLiteral("CARDS=4\nCARDSIZE=1,1\nDPI=30\nSTORE=3,ON\nSTORE=4,OFF\nRECTANGLE=1-4,0,0,100%,100%,#00FF00\n");
+    for (const int workers : {1, 4}) {
+        SCOPED_TRACE(workers);
+        TDeckSession& session = AddTab(QStringLiteral("deck%1.tvm").arg(workers));
+        const auto build = [&] {
+            session.Deck().Run().Settings.CardWorkers = workers;
+            EXPECT_TRUE(session.Build().Built) << LogText().toStdString();
+            return DrawnCards(session.Deck());
+        };
+        ASSERT_TRUE(session.Validate(script).Valid) << LogText().toStdString();
+        EXPECT_EQ(build(), QList<int>({1, 2, 3}));
+        EXPECT_EQ(build(), QList<int>({3}));
+        EXPECT_TRUE(LogText().contains(workers == 1 ? QStringLiteral("Cards drawn in order on one thread")
+                                                    : QStringLiteral("Cards drawn by 4 workers")))
+            << LogText().toStdString();
+        ASSERT_TRUE(session.Validate(script).Valid) << LogText().toStdString();
+        EXPECT_EQ(build(), QList<int>({1, 2, 3}));
+    }
+}
+
+// Inkscape turns an SVG picture into a PNG file once a build, and the build deletes the file when
+// it ends: the next build of the deck in its session has it made again and draws the same picture.
+TEST_F(DeckSessionTest, AnSvgPictureInkscapeConvertsIsDrawnOnEveryBuildOfTheDeck) {
+    const QString inkscape = QStandardPaths::findExecutable(QStringLiteral("inkscape"));
+    TAVOMIR_REQUIRE_PACKAGE(!inkscape.isEmpty(), "Inkscape", "inkscape");
+    WriteFile(Folder.filePath(QStringLiteral("square.svg")),
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+              "<rect width=\"40\" height=\"40\" fill=\"#00C000\"/></svg>");
+    TDeckSession& session = AddTab();
+    ASSERT_TRUE(session.Validate(QStringLiteral("CARDS=1\nCARDSIZE=1,1\nDPI=30\nICON=1,S,square.svg\n"
+                                                "ICONS=1,S,0,0,1,1,1,1\n"))
+                    .Valid)
+        << LogText().toStdString();
+    session.Deck().Run().Settings.InkscapeExe = inkscape;
+    for (const int build : {1, 2}) {
+        ASSERT_TRUE(session.Build().Built) << LogText().toStdString();
+        TDMData& store = session.Deck().CardStore();
+        ASSERT_TRUE(store.LocateCard(1));
+        EXPECT_EQ(QColor(store.GetCardImage().pixel(6, 6)).name().toStdString(), "#00c000")
+            << "build " << build << '\n' << LogText().toStdString();
+    }
 }
 
 // Each section alone, as often as its loop count says, the repetition read by INFO; the lines held
