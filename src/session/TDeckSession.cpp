@@ -59,7 +59,7 @@ TSessionValidation TDeckSession::Validate(const QString& scriptText) {
     FWholeDeck = cards.RenderGiven ? TCardSpan{cards.FirstCard, cards.LastCard} : TCardSpan{1, cards.CardCount};
     RefreshWindow();
     if (FHooks.AfterValidation) FHooks.AfterValidation();
-    TSessionValidation validation{FDeck.Document().Valid, FDeck.Document().LinesRefused, std::nullopt};
+    TSessionValidation validation{FDeck.Document().Valid, std::nullopt};
     if (outcome.BuildAfter) validation.Build = Build();
     return validation;
 }

@@ -61,11 +61,9 @@ struct TSessionBuild {
     bool IsComplete() const { return Built && OutputsWritten && LinesRefused == 0; }
 };
 
-// How a validation went, with the lines a limit of the program refused in it; Build holds the
-// build the INPUT dialog asked for, when it asked.
+// How a validation went; Build holds the build the INPUT dialog asked for, when it asked.
 struct TSessionValidation {
     bool Valid = false;
-    int LinesRefused = 0;
     std::optional<TSessionBuild> Build;
 };
 
