@@ -148,7 +148,7 @@ private:
     TTileArea FTiles;
     QStringList FPositions;
     std::vector<int> FSlots;     // per position; 0 for the keys that take none
-    TOccupiedSlots FOccupied;  // the slots that hold a key
+    TOccupiedSlots FOccupied;    // the slots that hold a key
     int FSlotCount = 0;
     std::vector<TRectLTRB> FMerged;
 };

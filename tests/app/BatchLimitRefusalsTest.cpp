@@ -82,6 +82,7 @@ TEST_F(BatchLimitRefusalsTest, ALineALimitRefusedFailsTheRunWithTheLineAndTheLim
          QStringLiteral("4: SVG <%1> refused: 5000 filter effects on 790 x 790 pixels, more than the 1000000000 filtered "
                         "pixels allowed")
              .arg(Folder.filePath(QStringLiteral("blurred.svg")))},
+        {"copy", "COPY=1,0,0,1000,1000\n", "4: COPY area of 39500 x 39500 pixels is over the limit of 50 megapixels"},
         {"download", "DOWNLOAD=" + address + "\n", "4: Error during download of <" + QString::fromLatin1(address) + ">"},
     };
     for (const auto& each : cases) {
