@@ -2,6 +2,8 @@
 // on every card) laid out over a whole 6.3 x 8.8 cm card at 300 DPI, beside the same pictures
 // drawn into the same 1 cm cells by 40 IMAGE lines, built in the same run. ICONS should cost no
 // more than the IMAGE lines: each picture is decoded once a build, and the layout is arithmetic.
+// And the layout alone of one ICONS line of 25,000 to 100,000 keys on one card: its time should
+// grow in step with the keys (it grew with their square: 5, 20 and 60 seconds).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -81,5 +83,18 @@ BENCHMARK(BM_FortyIconsOneIconsLine)->Unit(benchmark::kMillisecond);
 
 void BM_FortyIconsFortyImageLines(benchmark::State& state) { Build(state, false); }
 BENCHMARK(BM_FortyIconsFortyImageLines)->Unit(benchmark::kMillisecond);
+
+// Keys no ICON line defines take their cells and record their areas, and draw nothing.
+void BM_LongKeyStringOneIconsLine(benchmark::State& state) {
+    const QString keys(int(state.range(0)), u'A');
+    TBuildBenchDeck bench(QStringLiteral("CARDS=1\nCARDSIZE=6,8\nDPI=150"),
+                          {QStringLiteral("ICONS=1, %1, 0, 0, 6, 8, 0.1, 0.1").arg(keys)});
+    TDirectiveExecutors executors;
+    RegisterIconExecutors(executors);
+    BuildEveryIteration(state, bench, executors, 1);
+    state.counters["per_key"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                                             benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LongKeyStringOneIconsLine)->Arg(25'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

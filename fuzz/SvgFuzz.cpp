@@ -1,7 +1,7 @@
 // Fuzzes the SVG documents VECTOR draws: the pictures a document names read and put into it
 // (only regular files of the fuzzer's own folder, of bounded size and pixels), the element bound,
-// then librsvg's parse, the size and a small painting. Whatever it is given, the document must
-// be refused with a reason or painted.
+// then librsvg's parse, the count of its filter effects, the size and a small painting. Whatever it
+// is given, the document must be refused with a reason or painted.
 #include "FontconfigLeaks.h"
 #include "FuzzInput.h"
 #include "HeadlessFuzzApp.h"
@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TResult<TSvgDocument> document = TSvgDocument::Parse(bytes, baseFile);
     if (!document) return 0;
     document.Value().Size();
-    document.Value().Paint(QSize(32, 32), 30, 0.5);
+    static_cast<void>(document.Value().Paint(QSize(32, 32), 30, 0.5));
     return 0;
 }

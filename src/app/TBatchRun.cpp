@@ -152,7 +152,10 @@ int TBatchRun::RunDeck(TBatchMainWindow& mainWindow, TDMBase& settings, TLog& lo
     const bool written = RunActions(session);
     FPreparedFiles = nullptr;
     deck.SetModified(false);
-    return written && build.OutputsWritten ? ExitValid : ExitFailed;
+    if (build.LinesRefused > 0)
+        PrintNotice(QStringLiteral("%1 line(s) refused by a limit of the program: the outputs are not all the script asks for")
+                        .arg(build.LinesRefused));
+    return written && build.IsComplete() ? ExitValid : ExitFailed;
 }
 
 bool TBatchRun::HasAutoLayout() const {
@@ -240,6 +243,7 @@ TCommandLine TBatchRun::ListedScriptCommandLine(const QString& script, TScriptLi
     commandLine.OutputFolder.clear();
     commandLine.OutputFileName.clear();
     commandLine.ImagesNumberedByCount = byCount;
+    commandLine.ChildBuildReport.clear();
     commandLine.Actions = {ListedScriptAction(output)};
     return commandLine;
 }

@@ -50,6 +50,10 @@ struct ScriptLimits {
     // Characters of one ICON key: every ICONS line pads its keys to the longest key defined, so a
     // key of 100,000 characters made each of its keys as long.
     static constexpr qsizetype MaxIconKeyLength = 1'000;
+    // Lines FOR loops run again on one card (or the canvas), beyond the one run of each line:
+    // loops nest, and ten levels of eight steps would run a billion lines. A million take a second
+    // or two.
+    static constexpr qint64 MaxLoopLineRuns = 1'000'000;
     // FOLD lines of a script: their ranges join into one fold, and a card visits every line, so
     // thousands of them made each card of a large fold slow.
     static constexpr int MaxFoldLines = 100;

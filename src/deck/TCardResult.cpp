@@ -16,6 +16,16 @@ namespace tavomir {
 
 void TCardResult::AddUsedFont(const QString& name) { AppendWhenAbsent(UsedFonts, name); }
 
+void TCardResult::RefuseLine(TLog& log, const QString& message, const QString& lineReference) {
+    log.AddLineMessage(message, lineReference);
+    ++LinesRefused;
+}
+
+void TCardResult::LogFailure(TLog& log, const TResultBase& failure, const QString& lineReference) {
+    if (failure.IsRefused()) RefuseLine(log, failure.Reason(), lineReference);
+    else log.AddLineMessage(failure.Reason(), lineReference);
+}
+
 void TCardResult::AddFileLine(TCardFileLine line, TLog& log) {
     switch (OutsideEffects) {
         case TOutsideEffects::Done:
@@ -56,6 +66,7 @@ void ApplyCardResult(TDeck& deck, const TCardResult& result) {
         deck.AddPrecomputed(entry.Html, entry.First, entry.Second);
     for (const TModulePDF& field : result.PdfModules) deck.Jobs().AddPdfModule(field);
     for (const TImageCreateEntry& image : result.ImageCreateFiles) deck.AddImageCreateFile(image.Key, image.File);
+    deck.Document().LinesRefused += result.LinesRefused;
 }
 
 void ShowCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* validation) {

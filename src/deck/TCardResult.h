@@ -13,6 +13,7 @@
 #include "deck/TCardFileLine.h"
 #include "deck/TDeckJobs.h"
 #include "deck/TDeckTraces.h"
+#include "platform/TResult.h"
 
 namespace tavomir {
 
@@ -80,6 +81,9 @@ struct TCardResult {
     // Outputs the card's lines asked for and did not get (a child build that failed or was
     // refused, a PDF page that could not be read): the run fails with them.
     int UnwrittenOutputs = 0;
+    // Lines a limit of the program refused (a size or a budget of work past its bound, RefuseLine):
+    // what they should have drawn or made is missing, and batch mode fails the run with them.
+    int LinesRefused = 0;
 
     void AddUsedFile(const QString& fileName, const QString& directive, int lineIndex) {
         UsedFiles.push_back({fileName, directive, lineIndex});
@@ -87,6 +91,11 @@ struct TCardResult {
     void AddUsedFont(const QString& name);
     void AddTempFile(const QString& fileName) { TempFiles.append(fileName); }
     void ShowHint(int hintNumber) { Hints.push_back(hintNumber); }
+    // A line that a limit of the program refused: the message, which names the limit, goes to the
+    // log with the line's origin, and the refusal is counted with the card.
+    void RefuseLine(TLog& log, const QString& message, const QString& lineReference);
+    // A failure logged with the line's origin; a refusal by a limit is counted as RefuseLine does.
+    void LogFailure(TLog& log, const TResultBase& failure, const QString& lineReference);
     // Writes the line, keeps it or drops it as the pass says; log is the pass's log, which takes
     // the failure of a line written at once.
     void AddFileLine(TCardFileLine line, TLog& log);
@@ -99,7 +108,7 @@ struct TCardResult {
 void WriteCardFileLine(const TCardFileLine& line, TLog& log);
 
 // The card's lists join the deck's: used files and fonts, temporary files, zip archives, traces,
-// precomputed measures, PDF form fields and IMAGECREATE's pictures.
+// precomputed measures, PDF form fields, IMAGECREATE's pictures and the lines refused.
 void ApplyCardResult(TDeck& deck, const TCardResult& result);
 // The card's hints and seed entries go to the windows that show them; any of them may be null.
 void ShowCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* validation);

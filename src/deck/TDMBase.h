@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "deck/ChildBuildChain.h"
 #include "deck/IRunModule.h"
 #include "deck/host/ISharedDialogs.h"
 #include "geometry/PixelCombine.h"
@@ -206,6 +207,12 @@ public:
     // for a copy nobody started.
     const QStringList& ParentScripts() const { return FParentScripts; }
     void SetParentScripts(const QStringList& scripts) { FParentScripts = scripts; }
+    // The child builds a run may start, its children's included ("/CHILDBUDGET=" of a child copy),
+    // and the file that tells the parent how many it started ("/CHILDREPORT="; empty for none).
+    int ChildBuildBudget() const { return FChildBuildBudget; }
+    void SetChildBuildBudget(int budget) { FChildBuildBudget = budget; }
+    const QString& ChildBuildReport() const { return FChildBuildReport; }
+    void SetChildBuildReport(const QString& fileName) { FChildBuildReport = fileName; }
     bool IE11Enabled() const override { return FIE11Enabled; }
     bool IE11Asked() const override { return FIE11Asked; }
     void SetIE11Asked(bool value) override { FIE11Asked = value; }
@@ -356,6 +363,8 @@ private:
     bool FNoIniSave = false;
     QString FChildProgram;
     QStringList FParentScripts;
+    int FChildBuildBudget = MaxChildBuilds;
+    QString FChildBuildReport;
     bool FIE11Enabled = false;
     bool FIE11Asked = false;
 

@@ -2,6 +2,7 @@
 // onto a grid, and the areas of the icons drawn on the current card that COOICON reads.
 #pragma once
 
+#include <QHash>
 #include <QPointF>
 #include <QString>
 
@@ -53,7 +54,10 @@ public:
     // The areas of the icons drawn on the card, in card pixels, under their keys.
     void AddIconArea(const QString& key, const TRectLTRB& rect);
     int CountIconAreas(const QString& key) const;
-    void ClearIconAreas() { FDrawnIcons.Clear(); }
+    void ClearIconAreas() {
+        FDrawnIcons.Clear();
+        FDrawnCounts.clear();
+    }
     const TKeyedList<TRectData>& DrawnIcons() const { return FDrawnIcons; }
     // The coordinate text, in the deck's unit, of the areas of the icons whose keys the key
     // text holds (instance 0: all of them), or of a section, point, triangle or line of it.
@@ -64,6 +68,9 @@ public:
 private:
     TKeyedList<TIconData> FIconKeys;
     TKeyedList<TRectData> FDrawnIcons;
+    // The areas under each key so far: an ICONS line of many keys numbers each one's area without
+    // a look through all the areas before it.
+    QHash<QString, int> FDrawnCounts;
 };
 
 // A boundary turned n steps clockwise: the last edge character moves to the front; a "|"

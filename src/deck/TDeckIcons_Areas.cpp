@@ -153,20 +153,14 @@ bool IsFillerIconKey(const QString& key) {
 void TDeckIcons::AddIconArea(const QString& key, const TRectLTRB& rect) {
     const QString trimmed = key.trimmed();
     if (IsFillerIconKey(trimmed)) return;
-    int earlier = 0;
-    for (int index = 0; index < FDrawnIcons.Count(); ++index)
-        if (FDrawnIcons.Key(index) == trimmed) ++earlier;
-    auto area = std::make_unique<TRectData>(earlier + 1);
+    const int instance = ++FDrawnCounts[trimmed];
+    auto area = std::make_unique<TRectData>(instance);
     area->SetRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
     FDrawnIcons.Add(trimmed, std::move(area));
 }
 
 int TDeckIcons::CountIconAreas(const QString& key) const {
-    const QString wanted = key.toUpper().trimmed();
-    int count = 0;
-    for (int index = 0; index < FDrawnIcons.Count(); ++index)
-        if (FDrawnIcons.Key(index) == wanted) ++count;
-    return count;
+    return FDrawnCounts.value(key.toUpper().trimmed());
 }
 
 QString TDeckIcons::IconBoxPoint(const QString& keyText, const QString& typeCode, int instance,

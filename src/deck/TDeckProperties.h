@@ -32,6 +32,10 @@ struct TDeckDocument {
     bool SaveNeeded = false;
     bool Valid = false;
     bool Built = false;
+    // Lines a limit of the program refused since the last validation began, the builds after it
+    // included (TCardResult::RefuseLine, TValidationRun::RefuseLine): the outputs are not all the
+    // script asks for.
+    int LinesRefused = 0;
     bool PreviewVisible = false;
     bool CanvasViewVisible = false;
     bool LogVisible = false;

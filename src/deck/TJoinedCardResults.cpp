@@ -36,6 +36,7 @@ void TJoinedCardResults::Join(const TCardResult& later) {
     Append(FCards.PdfModules, later.PdfModules);
     Append(FCards.ImageCreateFiles, later.ImageCreateFiles);
     FCards.UnwrittenOutputs += later.UnwrittenOutputs;
+    FCards.LinesRefused += later.LinesRefused;
 }
 
 }  // namespace tavomir

@@ -53,6 +53,8 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.PdfAuthor = module->PdfAuthor();
     settings.Comments = module->Comments();
     settings.ParentScripts = module->ParentScripts();
+    settings.ChildBuildBudget = module->ChildBuildBudget();
+    settings.ChildBuildReport = module->ChildBuildReport();
     settings.LabelPresets = module->LabelPresets();
     settings.SectionPresetNames = module->SectionPresetNames();
     settings.SectionPresetValues = module->SectionPresetValues();

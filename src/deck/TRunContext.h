@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "deck/ChildBuildChain.h"
 #include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/TLabel.h"
 #include "vocabulary/TScriptContext.h"
@@ -86,6 +87,10 @@ struct TRunSettings {
     TCommentStyle Comments;
     // The scripts whose TAVOMIR lines started this run, outermost first.
     QStringList ParentScripts;
+    // The child builds this run and the copies it starts may start between them, as the parent
+    // handed them ("/CHILDBUDGET="), and the file this run reports back to how many it started.
+    int ChildBuildBudget = MaxChildBuilds;
+    QString ChildBuildReport;
     // Label presets of the command line.
     TLabelList LabelPresets;
     // Section presets of the command line: upper-case names and their values.
@@ -127,6 +132,9 @@ struct TRunContext : TScriptContext {
     QStringList CardCopyMap;
     // The linked rows the validated lines name by number (RowReference): each card reads its row.
     TRowGroups RowGroups;
+    // The child builds the run started (TAVOMIR lines, IMAGECREATE pictures), with those they
+    // reported starting themselves: what is left of the budget goes to the next child.
+    int ChildBuildsStarted = 0;
 };
 
 }  // namespace tavomir

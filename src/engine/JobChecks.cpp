@@ -194,13 +194,14 @@ namespace {
 bool CheckChildChain(TDirectiveChecker& checker, const TCheckedLine& line, const QString& script, const QString& found) {
     TDeck& deck = checker.Deck();
     const QString& ownScript = deck.Document().FileName;
-    if (QFileInfo(script).fileName() == QFileInfo(ownScript).fileName()) {
+    if (IsSameScript(found, ownScript)) {
         checker.Warn(ChildBuildRefusal({}, script, script), line);
         return false;
     }
     const QString refused = ChildBuildRefusal(deck.Run().Settings.ParentScripts, ownScript, found);
     if (refused.isEmpty()) return true;
     checker.Run().ReportValidationError(refused, line.Index);
+    checker.Run().CountRefusedLine();
     return false;
 }
 

@@ -94,6 +94,7 @@ void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString
     if (!LiesInWorkFolder(Deck(), fileName)) {
         FRun.ReportWarningCommentOut(QStringLiteral("DOWNLOAD file <%1> must lie in the script's folder").arg(fileName),
                                      lineIndex);
+        FRun.CountRefusedLine();
         return;
     }
     const QString target = FullFileName(Deck(), fileName);
@@ -111,14 +112,18 @@ void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString
         return;
     }
     const QString failed = QStringLiteral("Error during download of <") + address + u'>';
+    // The file the script asked for did not arrive: its lines draw without it, so a batch run
+    // fails with the line as with one a limit refused.
     if (const TFileResult downloaded = DownloadFile(address, target); !downloaded) {
         FRun.ReportWarningCommentOut(failed + QStringLiteral(": ") + downloaded.Reason(), lineIndex);
+        FRun.CountRefusedLine();
         return;
     }
     const QByteArray format = ExpectedImageFormat(target);
     if (!format.isEmpty() && !LoadsAsImage(target, format)) {
         QFile::remove(target);
         FRun.ReportWarningCommentOut(failed, lineIndex);
+        FRun.CountRefusedLine();
     }
 }
 

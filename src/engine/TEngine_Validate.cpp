@@ -26,7 +26,10 @@ TValidationOutcome TEngine::ValidateDeck(TDeck& deck, const QString& scriptText,
     TValidationRun run(*this, deck);
     run.LinkWindow = FLinkWindow;
     PrepareValidation(run, scriptText);
+    // The label functions this validation evaluates count the lines a limit refused from here.
+    static_cast<void>(TakeLinesRefused());
     run.Ok = RunValidationPasses(run);
+    deck.Document().LinesRefused += TakeLinesRefused();
     KeepLinkedCardCount(run);
     OfferMissingLinkedFiles(run);
     // A pass that stopped the run has logged its own message, which ends the log.
@@ -63,6 +66,7 @@ void TEngine::MarkValidationStart(TValidationRun& run) {
     TDeck& deck = run.Deck();
     IValidationSupport* validation = run.Roles().Validation;
     deck.SetValidAndBuilt(false, false);
+    deck.Document().LinesRefused = 0;
     if (validation) validation->SetLabelErrorActionEnabled(true);
     Table().Reset(deck);
     if (validation) validation->SaveOpenLinkEditors(deck);

@@ -41,7 +41,7 @@ double RoundToEightPlaces(double value) {
 
 bool WithinFrameLimit(TFunctionEvaluator& evaluator, const TFrameFnCall& call, double count) {
     if (count <= double(ScriptLimits::MaxFrames)) return true;
-    evaluator.ReportLabelFnError(FrameFunctionName(call.Function) +
+    evaluator.ReportLabelFnRefusal(FrameFunctionName(call.Function) +
                                  QStringLiteral(" would make more than %1 frames: ").arg(ScriptLimits::MaxFrames) +
                                  call.Value);
     return false;

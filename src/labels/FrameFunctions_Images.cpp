@@ -50,7 +50,7 @@ TResult<QImage> ReadReferenceImage(const TCardContext& card, const QString& writ
     if (found.isEmpty()) return TResult<QImage>::Failed(QStringLiteral("Missing image file <") + QFileInfo(cleaned).fileName() + u'>');
     const QSize claimed = ClaimedImageFileSize(found);
     if (!FitsPixelBudget(claimed.width(), claimed.height(), MaxBitmapPixels))
-        return TResult<QImage>::Failed(PictureTooLargeText(found, claimed.width(), claimed.height(), MaxBitmapPixels));
+        return TResult<QImage>::Refused(PictureTooLargeText(found, claimed.width(), claimed.height(), MaxBitmapPixels));
     QImage image = OpaqueReferenceImage(found);
     if (image.isNull()) return TResult<QImage>::Failed(QStringLiteral("Unable to read image file <") + found + u'>');
     return image;
@@ -64,7 +64,8 @@ TFrameFnResult FrameFnImage(TFunctionEvaluator& evaluator, const TCardContext& c
     const QPointF extent = FramesExtent(frames);
     const TResult<QImage> image = ReadReferenceImage(card, call.Arguments[1]);
     if (!image) {
-        evaluator.ReportLabelFnError(image.Reason());
+        if (image.IsRefused()) evaluator.ReportLabelFnRefusal(image.Reason());
+        else evaluator.ReportLabelFnError(image.Reason());
         return TFunctionEvaluator::FrameFnErrorResult(call);
     }
     // Frames without a right or bottom edge above 0 give the image no area to be stretched over.

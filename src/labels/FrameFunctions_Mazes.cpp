@@ -65,7 +65,7 @@ TFrameFnResult FrameMaze(TFunctionEvaluator& evaluator, const TCardContext& card
         return TFunctionEvaluator::FrameFnErrorResult(call);
     }
     if (qsizetype(width) * height > ScriptLimits::MaxMazeCells) {
-        evaluator.ReportLabelFnError(QStringLiteral("FRAMEMAZE grid of %1 x %2 cells is larger than %3 cells")
+        evaluator.ReportLabelFnRefusal(QStringLiteral("FRAMEMAZE grid of %1 x %2 cells is larger than %3 cells")
                                          .arg(width)
                                          .arg(height)
                                          .arg(ScriptLimits::MaxMazeCells));

@@ -422,7 +422,7 @@ QString LabelFnFilter(TFunctionEvaluator& evaluator, const TCardContext& card, c
     const TFilterHeader header = ReadHeader(arguments[0]);
     TFilterMasks masks;
     if (!ReadFilters(arguments, masks)) {
-        evaluator.ReportLabelFnError(QStringLiteral("Label function FILTER makes more than %1 filter masks: %2")
+        evaluator.ReportLabelFnRefusal(QStringLiteral("Label function FILTER makes more than %1 filter masks: %2")
                                          .arg(MaxExpandedItems)
                                          .arg(argumentText));
         return TFunctionEvaluator::LabelFnErrorResult(arguments);
@@ -436,7 +436,7 @@ QString LabelFnFilter(TFunctionEvaluator& evaluator, const TCardContext& card, c
         const QString& element = elements[index];
         const QString evaluated = run.Evaluate(element, index + 1);
         if (run.Stop() == TFilterStop::TooMuchWork) {
-            evaluator.ReportLabelFnError(QStringLiteral("Label function FILTER stopped after comparing more than %1 "
+            evaluator.ReportLabelFnRefusal(QStringLiteral("Label function FILTER stopped after comparing more than %1 "
                                                         "characters: %2")
                                              .arg(evaluator.MaxWork())
                                              .arg(argumentText));

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "deck/BuildCancelWait.h"
+#include "deck/ChildBuildChain.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/IRunModule.h"
 #include "deck/TCardContext.h"
@@ -135,9 +136,11 @@ QString RunImageCreateChild(const TCardContext& card, IBuildProgress* progress, 
     if (program.isEmpty()) return QStringLiteral("no program to run");
     if (CheckFileToRead(scriptFile) != TFileCheck::Readable || !QFile::copy(scriptFile, copyFile))
         return QStringLiteral("the script could not be copied to <") + copyFile + u'>';
-    const TProcessCommand command{program, ImageCreateArguments(copyFile, args), QFileInfo(copyFile).absolutePath(),
-                                  {}, {}};
+    TChildBuildBudget budget(card.State.Carried.Run, true);
+    const TProcessCommand command{program, ImageCreateArguments(copyFile, args) + budget.Switches(),
+                                  QFileInfo(copyFile).absolutePath(), {}, {}};
     const TProcessResult ran = RunAndWait(command, BuildCancelWait(card.State, progress));
+    budget.Count(ran.Outcome != TProcessOutcome::NotStarted);
     QFile::remove(copyFile);
     if (ran.Succeeded()) MoveCardOnePicture(copyFile, imageFile);
     return ChildFailure(ran, imageFile);
@@ -158,6 +161,11 @@ QString LabelFnImageCreate(TFunctionEvaluator& evaluator, const TCardContext& ca
     const QString copyName = RandomLowerCaseLetters(CopyNameLetters);
     const QString copyFile = QDir(folder).filePath(copyName + QStringLiteral(".txt"));
     const QString imageFile = QDir(folder).filePath(copyName + QStringLiteral("_1.png"));
+    const QString refused = ChildBuildBudgetRefusal(card.State.Carried.Run, QStringLiteral("IMAGECREATE <%1>").arg(scriptFile));
+    if (!refused.isEmpty()) {
+        card.Result.RefuseLine(evaluator.Log(), refused, evaluator.LineReference());
+        return QuoteIfNeeded(imageFile);
+    }
     const QString failure =
         RunImageCreateChild(card, evaluator.StepRoles().Progress, scriptFile, args, copyFile, imageFile);
     if (!failure.isEmpty())

@@ -79,8 +79,13 @@ void TFunctionEvaluator::ReportLabelFnError(const QString& message) {
     SetValid(false);
 }
 
+void TFunctionEvaluator::ReportLabelFnRefusal(const QString& message) {
+    ReportLabelFnError(message);
+    CountLineRefused();
+}
+
 void TFunctionEvaluator::ReportLabelFnTooLarge(int number, const QString& argumentText) {
-    ReportLabelFnError(QStringLiteral("Label function %1 makes a text longer than %2 characters: %3")
+    ReportLabelFnRefusal(QStringLiteral("Label function %1 makes a text longer than %2 characters: %3")
                            .arg(LabelFunctionName(number).chopped(1))
                            .arg(TBoundedText::MaxSize)
                            .arg(argumentText));

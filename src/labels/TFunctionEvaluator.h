@@ -123,7 +123,14 @@ public:
     void ReportLabelFnSyntaxError(int number, const QString& argumentText);
     // Any message of a label function: one log line with the line reference, the ok flag cleared.
     void ReportLabelFnError(const QString& message);
-    // A result that would pass the size bound of one script line (TBoundedText).
+    // The message of a limit of the program that refused a label function: as an error, and the
+    // line counted as refused until whoever applies the evaluation takes the count.
+    void ReportLabelFnRefusal(const QString& message);
+    void CountLineRefused() { ++FLinesRefused; }
+    // The lines refused since the count was last taken, which starts again from 0: a validation
+    // adds them to the deck's count, a card pass to the card's result.
+    int TakeLinesRefused() { return std::exchange(FLinesRefused, 0); }
+    // A result that would pass the size bound of one script line (TBoundedText): a refusal.
     void ReportLabelFnTooLarge(int number, const QString& argumentText);
     // The usual result after an error: the arguments run together, without line breaks, quoted
     // when needed.
@@ -172,6 +179,7 @@ private:
     QString FLineReference;
     QHash<QString, TLabelRows> FLinkedLabels;  // by upper-case name
     bool FValid = true;
+    int FLinesRefused = 0;
     TWindowRoles FStepRoles;
 };
 

@@ -52,7 +52,7 @@ void TFunctionEvaluator::DefineFrame(const TCardContext& card, const QString& na
     TCarriedState& carried = card.State.Carried;
     if (carried.Frames.Count() >= ScriptLimits::MaxFrames && carried.Frames.IndexOfName(name) < 0) {
         if (Valid())
-            ReportLabelFnError(QStringLiteral("More than %1 frames: <%2> not made").arg(ScriptLimits::MaxFrames).arg(name));
+            ReportLabelFnRefusal(QStringLiteral("More than %1 frames: <%2> not made").arg(ScriptLimits::MaxFrames).arg(name));
         return;
     }
     carried.Frames.Store(name, values[0].trimmed(), values[1].trimmed(), values[2].trimmed(), values[3].trimmed(),

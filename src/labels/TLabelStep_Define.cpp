@@ -209,6 +209,7 @@ void TLabelStep::ReportTooManyLoopValues(const QString& labelName) {
                     .arg(ScriptLimits::MaxLabelLoopValues)
                     .arg(labelName));
     FEvaluator.SetValid(false);
+    FEvaluator.CountLineRefused();
 }
 
 QString TLabelStep::LoopBound(const QString& text, bool braceWithCounters) {

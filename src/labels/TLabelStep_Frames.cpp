@@ -89,6 +89,7 @@ QString TLabelStep::ResolveFrameReferences(const QString& text) {
             ReportFrameProblem(QStringLiteral("Frame references nested deeper than %1 levels: ")
                                    .arg(ScriptLimits::MaxFrameReferenceNesting) +
                                result.mid(open + 1 + inside.lastIndexOf(u'<'), close - open - inside.lastIndexOf(u'<')));
+            FEvaluator.CountLineRefused();
             break;
         }
         const QString written = result.mid(open, close - open + 1);

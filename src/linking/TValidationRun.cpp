@@ -60,4 +60,6 @@ void TValidationRun::ReportWarningCommentOut(const QString& message, int lineInd
     ReportValidationWarning(message, lineIndex, true);
 }
 
+void TValidationRun::CountRefusedLine() { ++FDeck.Document().LinesRefused; }
+
 }  // namespace tavomir

@@ -40,6 +40,9 @@ public:
     void ReportValidationWarning(const QString& message, int lineIndex, bool disableLine);
     void ReportWarningKeepLine(const QString& message, int lineIndex);
     void ReportWarningCommentOut(const QString& message, int lineIndex);
+    // A line that a limit of the program refused, once its message is reported as a warning or
+    // an error: the run counts it (TDeckDocument::LinesRefused), and batch mode fails with it.
+    void CountRefusedLine();
 
     // 0-based editor line of the first problem, -1 when none is known.
     int ErrorLine = -1;

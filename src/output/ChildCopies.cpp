@@ -10,6 +10,7 @@
 
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildSteps.h"
+#include "deck/ChildBuildChain.h"
 #include "deck/IRunModule.h"
 #include "deck/TCardResult.h"
 #include "deck/TDeck.h"
@@ -55,27 +56,35 @@ bool ExecTavomir(const TExecutorCall& call) {
     if (settings.IsChildCopy) return true;
     const TTavomirCommand command = ReadTavomirLine(deck, call.State, call.Parameters, call.Card);
     if (!command.Refusal.isEmpty()) {
-        call.Log.AddLineMessage(command.Refusal, deck.GetLineRef(call.LineIndex));
-        ++call.Result.UnwrittenOutputs;
+        if (command.RefusedByLimit) {
+            call.Result.RefuseLine(call.Log, command.Refusal, deck.GetLineRef(call.LineIndex));
+        } else {
+            call.Log.AddLineMessage(command.Refusal, deck.GetLineRef(call.LineIndex));
+            ++call.Result.UnwrittenOutputs;
+        }
         return true;
     }
     if (command.Source.isEmpty()) return false;
     TProcessCommand process;
     process.Program = settings.ChildProgram;
-    process.Arguments = command.Arguments + ChainSwitches(settings, deck.Document().FileName);
-    process.WorkingFolder = QFileInfo(command.Source).absolutePath();
     const QString failed = QStringLiteral("TAVOMIR <%1> failed: ").arg(command.Source);
     if (process.Program.isEmpty()) {
         call.Log.AddMessage(failed + QStringLiteral("no program to run"));
         return true;
     }
+    TChildBuildBudget budget(call.State.Carried.Run, command.Wait);
+    process.Arguments = command.Arguments + ChainSwitches(settings, deck.Document().FileName) + budget.Switches();
+    process.WorkingFolder = QFileInfo(command.Source).absolutePath();
     if (!command.Wait) {
-        if (!StartDetached(process)) call.Log.AddMessage(failed + QStringLiteral("not started"));
+        const bool started = StartDetached(process);
+        budget.Count(started);
+        if (!started) call.Log.AddMessage(failed + QStringLiteral("not started"));
         return true;
     }
     QTemporaryFile errors(PrivateTempFolder() + QStringLiteral("child_XXXXXX.txt"));
     if (errors.open()) process.ErrorFile = errors.fileName();
     const TProcessResult ran = RunAndWait(process, BuildCancelWait(call.State, call.Roles ? call.Roles->Progress : nullptr));
+    budget.Count(ran.Outcome != TProcessOutcome::NotStarted);
     if (!ran.Succeeded() && ran.Outcome != TProcessOutcome::Cancelled) {
         call.Log.AddMessage(failed + ChildFailure(ran));
         for (const QString& line : ChildErrorLines(process.ErrorFile)) call.Log.AddMessage(line);
@@ -139,6 +148,8 @@ void RunTavomirLinesBeforeChildren(TDeck& deck, TBuildRun& run, TLog& log) {
             TExecutorCall call{log, deck, deck.CardState(), result, nullptr, part.Parameters, card, false, part.LineIndex};
             call.Roles = &run.Roles;
             ExecTavomir(call);
+            run.UnwrittenOutputs += result.UnwrittenOutputs;
+            ApplyCardResult(deck, result);
         }
     }
     deck.ResetIfStack();

@@ -121,12 +121,14 @@ TTavomirCommand ReadTavomirLine(const TDeck& deck, TCardState& state, const QStr
     source = CleanFilePath(source);
     if (source.isEmpty()) return command;
     const QString& script = deck.Document().FileName;
-    if (QFileInfo(source).fileName() == QFileInfo(script).fileName()) {
+    const QString child = InWorkFolder(deck, state, source);
+    if (IsSameScript(child, script)) {
         command.Refusal = ChildBuildRefusal({}, source, source);
         return command;
     }
-    const QString child = InWorkFolder(deck, state, source);
     command.Refusal = ChildBuildRefusal(state.Carried.Run.Settings.ParentScripts, script, child);
+    if (command.Refusal.isEmpty()) command.Refusal = ChildBuildBudgetRefusal(state.Carried.Run, QStringLiteral("TAVOMIR <%1>").arg(child));
+    command.RefusedByLimit = !command.Refusal.isEmpty();
     if (!command.Refusal.isEmpty()) return command;
     command.Source = child;
     command.Arguments = {command.Source, OutputKindSwitch(at(2))};

@@ -46,8 +46,10 @@ struct TTavomirCommand {
     bool Wait = true;
     QStringList Arguments;
     // Why the line runs nothing though its card is in range (the script itself, a cycle, too
-    // deep a chain of child builds); Source is empty then.
+    // deep a chain of child builds, the run's budget of child builds spent); Source is empty then.
     QString Refusal;
+    // The refusal is a limit of the program's (all but the script running itself).
+    bool RefusedByLimit = false;
 };
 
 // TAVOMIR=source [, output [, path [, dpi [, oversample [, range [, label presets

@@ -30,6 +30,9 @@ namespace {
 // Far beyond any card file: a damaged one is refused before it takes the memory it claims.
 constexpr qint64 MostCardFileBytes = qint64(1) << 30;
 
+// Batch mode's exit status of a run that could not do all it was asked (TBatchRun::ExitFailed).
+constexpr int ChildFellShortStatus = 2;
+
 // How often the wait for a child looks whether others have ended, and whether Cancel was pressed.
 constexpr int WaitSliceMs = 10;
 
@@ -189,19 +192,34 @@ void TChildCopyBuild::StopChildren() {
 }
 
 // Every card of the range gets its record; one whose file is missing keeps no image and is named.
+// A child that handed back every card and ended with batch mode's status of a run that fell short
+// (a line a limit refused, an output of its lines not written) leaves its cards in the deck, and
+// the build falls short with it.
 void TChildCopyBuild::Collect(TChild& child) {
-    if (const QString failure = FailureOf(child); !failure.isEmpty())
-        Fail(QStringLiteral("Child copy %1 (cards %2) failed: %3").arg(child.Number).arg(child.Range, failure));
+    const QString failure = FailureOf(child);
+    const bool fellShort = !failure.isEmpty() && EndedShort(*child.Process);
+    const QString failed = QStringLiteral("Child copy %1 (cards %2) failed: %3").arg(child.Number).arg(child.Range, failure);
+    if (!failure.isEmpty() && !fellShort) Fail(failed);
     if (!child.Loading) StartLoading(child);
     QStringList unwritten;
     for (int card = child.FirstCard; card <= child.LastCard; ++card)
         if (!StoreCard(card, child.Cards[std::size_t(card - child.FirstCard)].get()))
             unwritten.append(QString::number(card));
     child.Cards.clear();
-    if (!unwritten.isEmpty())
+    if (!unwritten.isEmpty()) {
+        if (fellShort) Fail(failed);
         Fail(QStringLiteral("Child copy %1 (cards %2) left cards without an image: %3")
                  .arg(child.Number)
                  .arg(child.Range, unwritten.join(QStringLiteral(", "))));
+    } else if (fellShort) {
+        FLog.AddMessage(QStringLiteral("Child copy %1 (cards %2) fell short: %3").arg(child.Number).arg(child.Range, failure));
+        ++FRun.UnwrittenOutputs;
+    }
+}
+
+bool TChildCopyBuild::EndedShort(const QProcess& process) {
+    return process.error() != QProcess::FailedToStart && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == ChildFellShortStatus;
 }
 
 QString TChildCopyBuild::FailureOf(const TChild& child) const {

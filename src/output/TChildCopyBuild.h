@@ -64,6 +64,8 @@ private:
     void Collect(TChild& child);
     // Why the child did not end well; empty when it did.
     QString FailureOf(const TChild& child) const;
+    // The child ended with the status of a run whose lines or outputs fell short.
+    static bool EndedShort(const QProcess& process);
     QString ResultFile(int card) const;
     // False when the child left no card file for it: the card then has a record without image.
     bool StoreCard(int card, const std::optional<TChildCard>& handed);

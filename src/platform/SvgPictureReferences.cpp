@@ -106,7 +106,7 @@ TResult<QByteArray> PictureBytes(const QByteArray& address, const QDir& folder) 
 
 TResult<QByteArray> InlineSvgPictures(const QByteArray& svgText, const QString& baseFile) {
     if (const qsizetype elements = CountElements(svgText); elements > MaxSvgElements)
-        return TResult<QByteArray>::Failed(QStringLiteral("%1 elements, more than the %2 allowed").arg(elements).arg(MaxSvgElements));
+        return TResult<QByteArray>::Refused(QStringLiteral("%1 elements, more than the %2 allowed").arg(elements).arg(MaxSvgElements));
     const QDir folder = QFileInfo(baseFile).absoluteDir();
     QByteArray result;
     qsizetype copied = 0;
@@ -120,8 +120,12 @@ TResult<QByteArray> InlineSvgPictures(const QByteArray& svgText, const QString& 
         if (address.trimmed().startsWith('#')) continue;  // an element of the document itself
         const TResult<QByteArray> bytes = PictureBytes(address, folder);
         if (!bytes) return bytes;
-        if (const QString refused = RefusedPicture(bytes.Value()); !refused.isEmpty())
-            return TResult<QByteArray>::Failed(QStringLiteral("picture <%1> refused: %2").arg(QString::fromUtf8(address.left(200)), refused));
+        if (const QString refused = RefusedPicture(bytes.Value()); !refused.isEmpty()) {
+            const QString message = QStringLiteral("picture <%1> refused: %2").arg(QString::fromUtf8(address.left(200)), refused);
+            // A picture of a kind the readers know was refused by the pixel budget.
+            const bool overBudget = !ClaimedImageSize(bytes.Value()).isEmpty();
+            return overBudget ? TResult<QByteArray>::Refused(message) : TResult<QByteArray>::Failed(message);
+        }
         const QByteArray kind = MimeType(bytes.Value());
         result += svgText.mid(copied, href.Start - copied);
         result += "data:" + kind + ";base64," + bytes.Value().toBase64();

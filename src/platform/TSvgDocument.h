@@ -30,8 +30,9 @@ public:
     QSizeF Size() const;
     // The whole document stretched to the size, turned about the picture's centre by the angle
     // (degrees, clockwise), every pixel's alpha times the opacity (0..1); ARGB32. A null picture
-    // for an empty size or when the picture could not be made.
-    QImage Paint(QSize size, double angle, double opacity) const;
+    // for an empty size or when the picture could not be made; refused, naming the budget, when
+    // its filter effects would paint more than MaxSvgFilterPixels at that size.
+    TResult<QImage> Paint(QSize size, double angle, double opacity) const;
 
 private:
     struct TState;

@@ -104,7 +104,7 @@ QImage ReadMask(const TExecutorCall& call, const TExecutorParameters& parameters
     if (fileName.isEmpty()) return {};
     TResult<QImage> mask = DeckEffectMask(call.Deck, fileName);
     if (mask) return mask.Value();
-    call.Log.AddLineMessage(mask.Reason(), call.Deck.GetLineRef(call.LineIndex));
+    call.Result.LogFailure(call.Log, mask, call.Deck.GetLineRef(call.LineIndex));
     return {};
 }
 

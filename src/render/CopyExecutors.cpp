@@ -7,7 +7,9 @@
 #include "deck/CardCopyAreas.h"
 #include "deck/CardDrawnAreas.h"
 #include "deck/CardStateRanges.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
+#include "deck/host/TLog.h"
 #include "platform/PixelBudget.h"
 #include "render/BitmapRotation.h"
 #include "render/DrawGraphicTransformed.h"
@@ -41,13 +43,18 @@ TRectLTRB ReadArea(const TExecutorCall& call, const TExecutorParameters& paramet
 }
 
 // The source area stretched into a piece of the size the width and height give (remembered as the
-// last ones); null when that size is empty or too large.
+// last ones); null when that size is empty, or too large, which refuses the line.
 QImage ReadPiece(const TExecutorCall& call, const TExecutorParameters& parameters, const QImage& card) {
     const bool canvas = call.Card == 0;
     const int width = ParseWidth(call.Deck.Geometry(), call.State, parameters.ForCard(3), canvas);
     const int height = ParseHeight(call.Deck.Geometry(), call.State, parameters.ForCard(4), canvas);
     const TRectLTRB source = ReadArea(call, parameters, 1);
-    if (width <= 0 || height <= 0 || !FitsPixelBudget(width, height, MaxWorkBitmapPixels)) return {};
+    if (width <= 0 || height <= 0) return {};
+    if (!FitsPixelBudget(width, height, MaxWorkBitmapPixels)) {
+        call.Result.RefuseLine(call.Log, QStringLiteral("COPY area of ") + OverPixelBudgetText(width, height, MaxWorkBitmapPixels),
+                               call.Deck.GetLineRef(call.LineIndex));
+        return {};
+    }
     QImage piece(width, height, QImage::Format_RGB32);
     if (piece.isNull()) return {};
     piece.fill(Qt::black);

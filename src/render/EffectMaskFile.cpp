@@ -34,7 +34,8 @@ TResult<QImage> ReadEffectMask(const QString& fileName) {
     const QSize claimed = ClaimedImageSize(read.Bytes);
     if (claimed.isEmpty()) return Unread(fileName, QStringLiteral("not a picture"));
     if (!FitsPixelBudget(claimed.width(), claimed.height(), MaxPicturePixels))
-        return Unread(fileName, OverPixelBudgetText(claimed.width(), claimed.height(), MaxPicturePixels));
+        return TResult<QImage>::Refused(
+            Unread(fileName, OverPixelBudgetText(claimed.width(), claimed.height(), MaxPicturePixels)).Reason());
     if (!HasAlphaColorType(read.Bytes)) return QImage();
     const TLoadedImage decoded = DecodePng(read.Bytes);
     if (decoded.Picture.isNull()) return Unread(fileName, QStringLiteral("not a picture"));

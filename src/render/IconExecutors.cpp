@@ -148,7 +148,7 @@ private:
     TTileArea FTiles;
     QStringList FPositions;
     std::vector<int> FSlots;     // per position; 0 for the keys that take none
-    std::vector<int> FOccupied;  // the slots that hold a key
+    TOccupiedSlots FOccupied;    // the slots that hold a key
     int FSlotCount = 0;
     std::vector<TRectLTRB> FMerged;
 };
@@ -158,10 +158,11 @@ bool TIconsLine::Run() {
     FCall.State.Carried.Layer.LayerDrawn = true;
     ReadValues();
     if (FKeyLength > ScriptLimits::MaxIconKeyLength) {
-        FLog.AddLineMessage(QStringLiteral("ICONS key length <%1> over the %2 characters allowed")
-                                .arg(FKeyLength)
-                                .arg(ScriptLimits::MaxIconKeyLength),
-                            FReference);
+        FCall.Result.RefuseLine(FLog,
+                                QStringLiteral("ICONS key length <%1> over the %2 characters allowed")
+                                    .arg(FKeyLength)
+                                    .arg(ScriptLimits::MaxIconKeyLength),
+                                FReference);
         return true;
     }
     ShowKeyLengthHint();
@@ -281,6 +282,7 @@ int TIconsLine::LineSkip(int position) const {
 // "<" steps back, ">" completes the line, "+" takes no slot and any other key the next one.
 void TIconsLine::NumberSlots() {
     FSlots.assign(std::size_t(FPositions.size()), 0);
+    std::vector<int> occupied;
     int counter = 0;
     for (int position = 0; position < FPositions.size(); ++position) {
         const QString& key = FPositions[position];
@@ -288,10 +290,11 @@ void TIconsLine::NumberSlots() {
         else if (IsSpecial(key, u'>')) counter += LineSkip(counter + 1);
         else if (!IsSpecial(key, u'+')) {
             FSlots[std::size_t(position)] = ++counter;
-            FOccupied.push_back(counter);
+            occupied.push_back(counter);
         }
     }
     FSlotCount = counter;
+    FOccupied = TOccupiedSlots(std::move(occupied));
 }
 
 std::optional<TRectLTRB> TIconsLine::GridCell(int slot) const {
@@ -306,7 +309,7 @@ std::optional<TRectLTRB> TIconsLine::GridCell(int slot) const {
     item.SpreadH = Has(u'W');
     item.SpreadV = Has(u'H');
     item.SingleLine = Has(u'L');
-    item.Occupied = FOccupied;
+    item.Occupied = &FOccupied;
     if (slot < 1) return std::nullopt;
     return IconGridCellBySettings(wholePixels, FFractional, item);
 }
@@ -446,10 +449,11 @@ bool ExecIcon(const TExecutorCall& call) {
     QString key = parameters.Raw(KeyParameter).trimmed().toUpper();
     if (key.contains(u'{')) key = ExpandCardBraces(call.State, key);
     if (key.size() > ScriptLimits::MaxIconKeyLength) {
-        call.Log.AddLineMessage(QStringLiteral("ICON key of %1 characters over the %2 allowed")
-                                    .arg(key.size())
-                                    .arg(ScriptLimits::MaxIconKeyLength),
-                                reference);
+        call.Result.RefuseLine(call.Log,
+                               QStringLiteral("ICON key of %1 characters over the %2 allowed")
+                                   .arg(key.size())
+                                   .arg(ScriptLimits::MaxIconKeyLength),
+                               reference);
         return true;
     }
     TIconData icon;

@@ -107,7 +107,7 @@ TLoadedPicture LoadImageChecked(const TDeck& deck, const TCardState& state, TCar
     if (const std::optional<TDecodedPicture> kept = deck.DecodedPictures().Find(file, variant)) {
         static_cast<TDecodedPicture&>(loaded) = *kept;
     } else {
-        if (!FitsPictureBudget(deck, log, deck.GetLineRef(lineIndex), file, path)) return loaded;
+        if (!FitsPictureBudget(deck, log, result, deck.GetLineRef(lineIndex), file, path)) return loaded;
         loaded = DecodeChecked(deck, state, log, lineIndex, path, file, format, mayCache, alternativeJpeg);
         if (loaded.Opaque.isNull()) return loaded;
         deck.DecodedPictures().Keep(file, variant, loaded);
@@ -117,12 +117,12 @@ TLoadedPicture LoadImageChecked(const TDeck& deck, const TCardState& state, TCar
     return loaded;
 }
 
-bool FitsPictureBudget(const TDeck& deck, TLog& log, const QString& reference, const QString& file,
-                       const QString& reported) {
+bool FitsPictureBudget(const TDeck& deck, TLog& log, TCardResult& result, const QString& reference,
+                       const QString& file, const QString& reported) {
     const QSize claimed = ClaimedImageFileSize(file);
     const qint64 budget = DeckPictureBudget(deck);
     if (FitsPixelBudget(claimed.width(), claimed.height(), budget)) return true;
-    log.AddLineMessage(PictureTooLargeText(reported, claimed.width(), claimed.height(), budget), reference);
+    result.RefuseLine(log, PictureTooLargeText(reported, claimed.width(), claimed.height(), budget), reference);
     return false;
 }
 

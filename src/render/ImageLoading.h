@@ -31,9 +31,10 @@ TLoadedPicture LoadImageChecked(const TDeck& deck, const TCardState& state, TCar
 // Whether the picture the file's header claims is within the deck's budget (twice its larger work
 // bitmap, at least the bitmap budget); a file whose size cannot be told passes, for its reader
 // to refuse. Checked before the picture is decoded: a small file may claim gigapixels. False
-// after "Image too large <reported>: W x H pixels is over the limit of N megapixels".
-bool FitsPictureBudget(const TDeck& deck, TLog& log, const QString& reference, const QString& file,
-                       const QString& reported);
+// after "Image too large <reported>: W x H pixels is over the limit of N megapixels", the line
+// refused in the card's result.
+bool FitsPictureBudget(const TDeck& deck, TLog& log, TCardResult& result, const QString& reference,
+                       const QString& file, const QString& reported);
 
 // The line's message for a picture the deck did not find as a file: "Image corrupted <reported>"
 // when something that is no regular file has the name (a FIFO, a device, a link that leads

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <tuple>
 
 #include "platform/ImageResolution.h"
@@ -107,11 +106,8 @@ void TArrangement::Grid(int& columns, int& rows) const {
 
 // The items on the line: the slots up to the last item, or the distinct occupied slots in it.
 int TArrangement::ItemsInLine(int line, int perLine, int place) const {
-    if (FItem.Occupied.empty()) return std::min(perLine, place + FItem.Count - FIndex + 1);
-    std::set<int> distinct;
-    for (const int slot : FItem.Occupied)
-        if (slot != 0 && (slot - 1) / perLine == line) distinct.insert(slot);
-    return int(distinct.size());
+    if (FItem.Occupied == nullptr || FItem.Occupied->IsEmpty()) return std::min(perLine, place + FItem.Count - FIndex + 1);
+    return FItem.Occupied->InLine(line, perLine);
 }
 
 double TArrangement::Offset(const QString& alignment, const char16_t* start, const char16_t* end, double room) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/ImageSheets.h"
+#include "render/TOccupiedSlots.h"
 #include "platform/TResult.h"
 #include "vocabulary/DeckRecords.h"
 
@@ -36,9 +37,9 @@ struct TFlowLines {
 // an item longer than the line still gets a line of its own.
 TFlowLines CountFlowLines(int count, double available, double itemLength);
 
-// One item of a grid in a frame. Index runs from 1 to Count. Occupied lists the slot numbers
-// that hold something: when it is not empty, a line is aligned by the distinct numbers in it
-// rather than by the slots up to the last.
+// One item of a grid in a frame. Index runs from 1 to Count. Occupied holds the slot numbers that
+// hold something, shared by the items of one grid: when there are any, a line is aligned by the
+// distinct numbers in it rather than by the slots up to the last.
 struct TItemArrangement {
     int Index = 1;
     int Count = 1;
@@ -57,7 +58,7 @@ struct TItemArrangement {
     bool SpreadH = false;     // the frame's width shared equally by the columns
     bool SpreadV = false;     // the frame's height shared equally by the rows
     bool SingleLine = false;  // every item on one line
-    std::vector<int> Occupied;
+    const TOccupiedSlots* Occupied = nullptr;
 };
 
 // The item's rectangle; nothing when the item or a cell has no size or no cell fits a line.

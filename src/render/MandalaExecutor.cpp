@@ -129,7 +129,7 @@ bool ExecMandala(const TExecutorCall& call) {
     const int height = ParseHeight(deck.Geometry(), call.State, parameters.ForCard(4), canvas);
     const TMandalaSettings settings = ReadSettings(call, parameters, width);
     if (const QString refused = MandalaOverBudget(settings); !refused.isEmpty()) {
-        call.Log.AddLineMessage(refused, deck.GetLineRef(call.LineIndex));
+        call.Result.RefuseLine(call.Log, refused, deck.GetLineRef(call.LineIndex));
         return true;
     }
     if (call.Target) {

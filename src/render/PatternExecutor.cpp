@@ -84,10 +84,11 @@ bool TPatternLine::Run() {
     LoadPicture();
     const double repetitions = Evaluate(FParameters.ForCard(RepetitionsParameter).toUpper());
     if (repetitions > ScriptLimits::MaxPatternRepetitions) {
-        FCall.Log.AddLineMessage(QStringLiteral("PATTERN repetitions <%1> over the %2 allowed")
-                                     .arg(QString::number(repetitions, 'g', 15))
-                                     .arg(ScriptLimits::MaxPatternRepetitions),
-                                 FReference);
+        FCall.Result.RefuseLine(FCall.Log,
+                                QStringLiteral("PATTERN repetitions <%1> over the %2 allowed")
+                                    .arg(QString::number(repetitions, 'g', 15))
+                                    .arg(ScriptLimits::MaxPatternRepetitions),
+                                FReference);
         return true;
     }
     const int count = RoundHalfEvenInt(repetitions);

@@ -90,7 +90,7 @@ void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& param
             log.AddLineMessage(UnfoundPictureMessage(deck, call.State, fileName, reported), origin);
         return;
     }
-    if (!FitsPictureBudget(deck, log, origin, found, reported)) return;
+    if (!FitsPictureBudget(deck, log, call.Result, origin, found, reported)) return;
     const TDeckDrawing& drawing = call.State.Drawing;
     call.State.Carried.Resources.SetBrushBitmap(LoadBrushBitmap(
         call.State, found, width, 0xFFFFFF, drawing.BrushProportional, drawing.BrushTransparent, height));

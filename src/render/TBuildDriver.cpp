@@ -100,8 +100,10 @@ void TBuildDriver::BuildDeck(TDeck& deck, const TWindowRoles& roles) {
     FRun.Log = &FLog;
     FRun.Roles = roles;
     FRun.Quiet = roles.IsQuiet();
-    // The label functions the lines still hold report through the build's roles.
+    // The label functions the lines still hold report through the build's roles, and the lines a
+    // limit refused in them count from here.
     const TStepRolesScope stepRoles(FEvaluator, roles);
+    static_cast<void>(FEvaluator.TakeLinesRefused());
     FCancelled = false;
     FSilent = FRun.Roles.Build && FRun.Roles.Build->IsSilentRun();
     FRun.IsChildCopy = build.DeckCardState().Carried.Run.Settings.IsChildCopy;

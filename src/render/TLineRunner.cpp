@@ -10,6 +10,7 @@
 #include "deck/host/WindowRoles.h"
 #include "deck/CardConditions.h"
 #include "deck/CardStateRanges.h"
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "deck/TCardContext.h"
 #include "deck/host/TLog.h"
@@ -92,13 +93,31 @@ int TLineRunner::PartialLineCount() const {
 }
 
 void TLineRunner::RunLines(TCardPass& pass) {
+    // Each line runs once, and FOR loops may run lines again up to the budget of a card.
+    const qint64 budget = qint64(FLineCount) + ScriptLimits::MaxLoopLineRuns;
+    qint64 lineRuns = 0;
     for (int lineIndex = 0; lineIndex < FLineCount && lineIndex < FDeck.ScriptLines().size(); ++lineIndex) {
+        if (++lineRuns > budget) {
+            RefuseLoops(pass, lineIndex);
+            return;
+        }
         RunLine(pass, lineIndex);
         if (FCanvasRealTime && FBuild) {
             FRun.Roles.Build->ShowCanvas(FDeck, pass.State.Work.Bitmap(TARGET_CANVAS));
             if (FRun.Roles.Progress) FRun.Roles.Progress->ProcessMessages();
         }
     }
+}
+
+// The card (or the canvas) keeps what its lines drew so far; the lines from the one in hand on
+// are not run.
+void TLineRunner::RefuseLoops(TCardPass& pass, int lineIndex) {
+    const QString where = pass.Card == 0 ? QStringLiteral("the canvas") : QStringLiteral("card %1").arg(pass.Card);
+    pass.Result.RefuseLine(*FRun.Log,
+                           QStringLiteral("FOR loops ran more than %1 lines again on %2: its lines from here on are not run")
+                               .arg(ScriptLimits::MaxLoopLineRuns)
+                               .arg(where),
+                           FDeck.GetLineRef(lineIndex));
 }
 
 void TLineRunner::RunLine(TCardPass& pass, int& lineIndex) {
@@ -188,6 +207,7 @@ QString TLineRunner::EvaluateLabelFunctions(TCardPass& pass, int lineIndex, cons
     if (FKeptLabelFunctions) FEvaluator.SetLog(evaluationLog);
     TCardResult& result = FKeptLabelFunctionResult ? *FKeptLabelFunctionResult : pass.Result;
     const QString evaluated = FEvaluator.EvaluateLabelFunctions({FDeck, pass.State, result}, parameters);
+    result.LinesRefused += FEvaluator.TakeLinesRefused();
     if (FKeptLabelFunctions) {
         FEvaluator.SetLog(buildLog);
         (*FKeptLabelFunctions)[{lineIndex, parameters}] = {evaluated, evaluationLog.KeptLines()};

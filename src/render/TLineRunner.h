@@ -56,6 +56,7 @@ public:
 
 private:
     int PartialLineCount() const;
+    void RefuseLoops(TCardPass& pass, int lineIndex);
     void RunLine(TCardPass& pass, int& lineIndex);
     QStringList FrameGroupCopies(TCardState& state, const QString& text);
     // A line's text taken apart, with what its parameters hold: the same on every card.

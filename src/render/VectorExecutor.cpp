@@ -112,11 +112,12 @@ QString ReplacedCopy(const TExecutorCall& call, const QString& svgFile, const QS
     // end; the copy keeps the bound of the files read.
     const qint64 grown = text.size() + qint64(text.count(find, Qt::CaseInsensitive)) * (replacement.size() - find.size());
     if (grown > MaxTextFileSize) {
-        call.Log.AddLineMessage(QStringLiteral("SVG <%1> refused: the replacement makes %2 characters, more than %3")
-                                    .arg(svgFile)
-                                    .arg(grown)
-                                    .arg(MaxTextFileSize),
-                                reference);
+        call.Result.RefuseLine(call.Log,
+                               QStringLiteral("SVG <%1> refused: the replacement makes %2 characters, more than %3")
+                                   .arg(svgFile)
+                                   .arg(grown)
+                                   .arg(MaxTextFileSize),
+                               reference);
         return QString();
     }
     text.replace(find, replacement, Qt::CaseInsensitive);
@@ -140,7 +141,7 @@ void DrawInternally(const TExecutorCall& call, const TVectorLine& line) {
                                          : TResult<TSvgDocument>::Failed(QStringLiteral("Cannot read <") + line.SvgFile +
                                                                          QStringLiteral(">: ") + RefusedFileReason(read.Check));
     if (!document) {
-        call.Log.AddLineMessage(document.Reason(), reference);
+        call.Result.LogFailure(call.Log, document, reference);
         RecordObjectRect(deck.Geometry(), call.State, line.Rect.Left, line.Rect.Top, line.Rect.Right, line.Rect.Bottom);
         return;
     }
@@ -150,9 +151,11 @@ void DrawInternally(const TExecutorCall& call, const TVectorLine& line) {
         fitted = FitRotatedBounds(line.Rect, {0, 0, int(std::lround(size.width())), int(std::lround(size.height()))}, 0);
     const int width = RectWidth(fitted), height = RectHeight(fitted);
     if (!FitsPixelBudget(width, height, MaxBitmapPixels)) {
-        call.Log.AddLineMessage(PictureTooLargeText(line.ScriptFile, width, height, MaxBitmapPixels), reference);
+        call.Result.RefuseLine(call.Log, PictureTooLargeText(line.ScriptFile, width, height, MaxBitmapPixels), reference);
     } else if (width > 0 && height > 0 && call.Target) {
-        const QImage picture = document.Value().Paint(QSize(width, height), line.Angle, line.Opacity / 100.0);
+        const TResult<QImage> painted = document.Value().Paint(QSize(width, height), line.Angle, line.Opacity / 100.0);
+        if (!painted) call.Result.LogFailure(call.Log, painted, reference);
+        const QImage picture = painted.ValueOr(QImage());
         if (!picture.isNull()) {
             const TComposeResult drawn = DrawBitmap32Transformed(*call.Target, picture, picture.rect(), ToQRect(fitted),
                                                                  DeckPictureDrawing(deck, call.State));

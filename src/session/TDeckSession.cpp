@@ -81,7 +81,7 @@ TSessionBuild TDeckSession::BuildWithRange(IRangeBoxes& range, const TBuildOptio
 
 // A build that the free disk space stopped, that ran out of memory or was cancelled leaves the deck
 // unbuilt; an output of the script's own (SAVEPDF, SAVEGIFA, STORESAVE) that was not written is
-// counted as one of the caller's would be.
+// counted as one of the caller's would be, and the lines a limit refused are told.
 TSessionBuild TDeckSession::RunBuild(IRangeBoxes& range, const TBuildOptions& options) {
     if (!ApplyBuildOptions(options)) return {false, false};
     if (FDeck.Run().Settings.IsChildCopy) ShareProcessorsWithSiblings(FDeck.Flow().Threads);
@@ -92,8 +92,9 @@ TSessionBuild TDeckSession::RunBuild(IRangeBoxes& range, const TBuildOptions& op
     driver.SetShowProgress(FEngine.ShowProgress());
     driver.SetCardsForParent(options.CardsForParent);
     TWindowRoles roles = FRoles.ForStep(range);
-    if (!BuildDeckWithinMemory(driver, FDeck, Log(), roles)) return {false, false};
-    return {FDeck.Document().Built && !driver.WasCancelled(), driver.UnwrittenOutputs() == 0};
+    if (!BuildDeckWithinMemory(driver, FDeck, Log(), roles)) return {false, false, FDeck.Document().LinesRefused};
+    return {FDeck.Document().Built && !driver.WasCancelled(), driver.UnwrittenOutputs() == 0,
+            FDeck.Document().LinesRefused};
 }
 
 // "/RANGE=", "/DPI=" and "/OVERSAMPLE=" over what the validation set; false after the log line

@@ -50,10 +50,15 @@ struct TBuildOptions {
 };
 
 // How a build went: whether it ran to its end (not cancelled, not stopped by the disk, the memory
-// or the pixel budget), and whether every output the script asked for at its end was written.
+// or the pixel budget), whether every output the script asked for at its end was written, and
+// how many lines a limit of the program refused since the deck was validated (this build's
+// included): the cards and outputs are then not all the script asks for.
 struct TSessionBuild {
     bool Built = false;
     bool OutputsWritten = true;
+    int LinesRefused = 0;
+    // Built whole, every output written and no line refused.
+    bool IsComplete() const { return Built && OutputsWritten && LinesRefused == 0; }
 };
 
 // How a validation went; Build holds the build the INPUT dialog asked for, when it asked.

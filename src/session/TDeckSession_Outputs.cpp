@@ -126,7 +126,8 @@ TListedScriptRun TDeckSession::RunListedScript(const QString& scriptText, const 
     const bool builtAlready = validation.Build ? validation.Build->Built : FDeck.Document().Built;
     const bool built = builtAlready || Build().Built;
     if (!built) return TListedScriptRun::Stopped;
-    return WriteListedOutput(output) ? TListedScriptRun::Done : TListedScriptRun::Failed;
+    const bool written = WriteListedOutput(output);
+    return written && FDeck.Document().LinesRefused == 0 ? TListedScriptRun::Done : TListedScriptRun::Failed;
 }
 
 // Whether the output was written; the log tells which file and why not.

@@ -12,7 +12,7 @@ void TSessionSectionCycle::ValidateAndBuild() {
     TSessionBuild build;
     if (validation.Valid) build = validation.Build ? *validation.Build : FSession.Build(FBuild);
     FOutcome.LastBuild = build;
-    if (!validation.Valid || !build.Built || !build.OutputsWritten) FOutcome.AllBuilt = false;
+    if (!validation.Valid || !build.IsComplete()) FOutcome.AllBuilt = false;
 }
 
 void TSessionSectionCycle::SetCycleBuildRunning(bool running) { FSession.Deck().Flow().CycleBuildRunning = running; }

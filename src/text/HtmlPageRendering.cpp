@@ -31,7 +31,7 @@ QString WithoutViewportFiller(QString page) { return page.remove(QStringLiteral(
 THtmlMeasure RenderHtmlPage(const THtmlPageRendering& rendering, const QString& page, bool draw,
                             TComposeResult* drawn) {
     if (const QString refused = HtmlPageOverBounds(page); !refused.isEmpty()) {
-        if (drawn != nullptr) *drawn = TComposeResult::Failed(refused);
+        if (drawn != nullptr) *drawn = TComposeResult::Refused(refused);
         return {};
     }
     TRichTextRendering request = rendering.Request;

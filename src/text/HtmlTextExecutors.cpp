@@ -178,7 +178,7 @@ bool THtmlTextLine::Run() {
     FBox = FParts.ReadBox(XParameter);
     // The bounds are kept before the text is composed, whose steps grow with its tags too.
     const QString refused = HtmlPageOverBounds(text);
-    if (!refused.isEmpty()) FParts.LogLineMessage(refused);
+    if (!refused.isEmpty()) FParts.RefuseLine(refused);
     if (text.isEmpty() || !refused.isEmpty()) {
         RecordObjectRect(FDeck.Geometry(), FCall.State, FBox.Rect.Left, FBox.Rect.Top, FBox.Rect.Right, FBox.Rect.Bottom);
         return true;
@@ -493,7 +493,7 @@ void THtmlTextLine::DrawFinal() {
     }
     TComposeResult drawn;
     (void)RenderHtmlPage(FRendering, FPage.Page, true, &drawn);
-    if (!drawn) LogLineMessage(drawn.Reason());
+    if (!drawn) FParts.LogFailure(drawn);
 }
 
 // The box, or with a precise size the part of it the text takes, placed as its wrappers align it.
@@ -561,13 +561,15 @@ bool THtmlFileLine::Run() {
     const double angle = FParts.ReadAngle(AngleParameter);
     const TFileBytes bytes = ReadFileBounded(path, ScriptLimits::MaxRichTextFileSize);
     if (bytes.Check != TFileCheck::Readable) {
-        FParts.LogLineMessage(QStringLiteral("HTML text file <%1> refused: %2")
-                                  .arg(path, RefusedFileReason(bytes.Check, ScriptLimits::MaxRichTextFileSize)));
+        const QString refused = QStringLiteral("HTML text file <%1> refused: %2")
+                                    .arg(path, RefusedFileReason(bytes.Check, ScriptLimits::MaxRichTextFileSize));
+        if (bytes.Check == TFileCheck::TooLarge) FParts.RefuseLine(refused);
+        else FParts.LogLineMessage(refused);
         return true;
     }
     QString text = HtmlFileText(bytes.Bytes);
     if (const QString refused = HtmlPageOverBounds(text); !refused.isEmpty()) {
-        FParts.LogLineMessage(refused);
+        FParts.RefuseLine(refused);
         RecordObjectRect(deck.Geometry(), FCall.State, box.Rect.Left, box.Rect.Top, box.Rect.Right, box.Rect.Bottom);
         return true;
     }
@@ -592,7 +594,7 @@ bool THtmlFileLine::Run() {
     const QString page = PageOf(text, engine, box, color, angle, background, flags.contains(u'O'));
     TComposeResult drawn;
     (void)RenderHtmlPage(rendering, page, true, &drawn);
-    if (!drawn) FParts.LogLineMessage(drawn.Reason());
+    if (!drawn) FParts.LogFailure(drawn);
     FCall.State.Carried.Remembered.LastTextRect = text.isEmpty() ? TRectLTRB{box.Rect.Left, box.Rect.Top, box.Rect.Left, box.Rect.Top} : box.Rect;
     FParts.Finish(box, color);
     return true;

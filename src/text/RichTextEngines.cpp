@@ -266,7 +266,9 @@ TResult<QByteArray> ReadRichTextFile(const QString& path) {
     const QString reason = bytes.Check == TFileCheck::Missing
                                ? QStringLiteral("not found")
                                : RefusedFileReason(bytes.Check, ScriptLimits::MaxRichTextFileSize);
-    return TResult<QByteArray>::Failed(QStringLiteral("File <%1> refused: %2").arg(path, reason));
+    const QString message = QStringLiteral("File <%1> refused: %2").arg(path, reason);
+    if (bytes.Check == TFileCheck::TooLarge) return TResult<QByteArray>::Refused(message);
+    return TResult<QByteArray>::Failed(message);
 }
 
 QString SavedBitmapName(const QString& fileName) {
@@ -420,7 +422,7 @@ TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering, QSize* con
     if (capture.isNull()) return {};
     if (isRtf) {
         const TResult<QByteArray> rtf = inHand ? TResult<QByteArray>(rendering.Rtf) : ReadRichTextFile(rendering.Source);
-        if (!rtf) return TComposeResult::Failed(rtf.Reason());
+        if (!rtf) return TComposeResult::FailedAs(rtf);
         PaintRtf(capture, rtf.Value(), zoom);
     } else if (rendering.SourceIsHtml) {
         THtmlLayout layout(rendering.Source, rendering.BaseFolder);
@@ -437,9 +439,9 @@ TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering, QSize* con
     } else {
         if (!QFileInfo(rendering.Source).isFile()) return {};
         const TResult<QByteArray> html = ReadRichTextFile(rendering.Source);
-        if (!html) return TComposeResult::Failed(html.Reason());
+        if (!html) return TComposeResult::FailedAs(html);
         const QString page = QString::fromUtf8(html.Value());
-        if (const QString refused = HtmlPageOverBounds(page); !refused.isEmpty()) return TComposeResult::Failed(refused);
+        if (const QString refused = HtmlPageOverBounds(page); !refused.isEmpty()) return TComposeResult::Refused(refused);
         THtmlLayout layout(page, QFileInfo(rendering.Source).path());
         layout.Layout(size.width(), size.height(), zoom / 100);
         layout.Paint(capture);
@@ -473,9 +475,9 @@ TComposeResult RenderHtmlWithBrowser(const TRichTextRendering& rendering, const 
     QString html = rendering.Source;
     if (fromFile) {
         const TResult<QByteArray> read = ReadRichTextFile(rendering.Source);
-        if (!read) return TComposeResult::Failed(read.Reason());
+        if (!read) return TComposeResult::FailedAs(read);
         html = QString::fromUtf8(read.Value());
-        if (const QString refused = HtmlPageOverBounds(html); !refused.isEmpty()) return TComposeResult::Failed(refused);
+        if (const QString refused = HtmlPageOverBounds(html); !refused.isEmpty()) return TComposeResult::Refused(refused);
     }
     const QString folder = fromFile ? QFileInfo(rendering.Source).path() : rendering.BaseFolder;
     if (options.WaitMs > 0) QThread::msleep(static_cast<unsigned long>(options.WaitMs));

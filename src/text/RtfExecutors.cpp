@@ -175,7 +175,7 @@ void TRtfLine::Draw(const QString& source, const TRectLTRB& rect, const QString&
     if (FIsText) rendering.Rtf = CrLfLines(source);
     else rendering.Source = source;
     const TComposeResult drawn = RenderRtfToBitmap(rendering);
-    if (!drawn) FCall.Log.AddLineMessage(drawn.Reason(), FDeck.GetLineRef(FCall.LineIndex));
+    if (!drawn) FCall.Result.LogFailure(FCall.Log, drawn, FDeck.GetLineRef(FCall.LineIndex));
     if (gradient && FCall.Target != nullptr)
         FillGradient(FCall.State, *FCall.Target, rect, background, {true, paper});
 }

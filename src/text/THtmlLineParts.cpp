@@ -184,4 +184,12 @@ void THtmlLineParts::LogLineMessage(const QString& message) const {
     FCall.Log.AddLineMessage(message, Deck().GetLineRef(FCall.LineIndex));
 }
 
+void THtmlLineParts::RefuseLine(const QString& message) const {
+    FCall.Result.RefuseLine(FCall.Log, message, Deck().GetLineRef(FCall.LineIndex));
+}
+
+void THtmlLineParts::LogFailure(const TResultBase& failure) const {
+    FCall.Result.LogFailure(FCall.Log, failure, Deck().GetLineRef(FCall.LineIndex));
+}
+
 }  // namespace tavomir

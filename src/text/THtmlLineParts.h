@@ -73,6 +73,10 @@ public:
     // text limits stored.
     void Finish(const THtmlBox& box, const THtmlPageColor& color) const;
     void LogLineMessage(const QString& message) const;
+    // A limit of the program refused the line's page: logged and counted in the card's result.
+    void RefuseLine(const QString& message) const;
+    // A page that could not be drawn: logged, and counted when a limit refused it.
+    void LogFailure(const TResultBase& failure) const;
 
 private:
     const TExecutorCall& FCall;

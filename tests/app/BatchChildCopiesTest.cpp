@@ -239,6 +239,41 @@ TEST_F(BatchChildCopiesTest, ACycleOfChildBuildsOrTooDeepAChainEndsWithTheScript
     EXPECT_FALSE(QFileInfo::exists(Folder.filePath(QStringLiteral("s8_1.png"))));
 }
 
+// Child builds fan out: two TAVOMIR lines a script start children that start two each. The run
+// hands each child what is left of one budget and counts what the child reports it started, so
+// the whole tree stops at the budget (given small here, as a parent hands it down): the first
+// child and its two children use it up, the second line is refused and the run fails with it.
+TEST_F(BatchChildCopiesTest, ChildBuildsOfTheWholeTreeShareTheRunsBudget) {
+    const auto script = [this](const char* name, const QByteArray& lines) {
+        testing::WriteFile(Folder.filePath(QString::fromLatin1(name)),
+                           "CARDS=1\nCARDSIZE=1,1\nDPI=20\n" + lines + "LOG=1,runs.txt,\"" + name + "\"\n");
+    };
+    script("top.tvm", "TAVOMIR=middle.tvm\nTAVOMIR=middle.tvm\n");
+    script("middle.tvm", "TAVOMIR=leaf.tvm\nTAVOMIR=leaf.tvm\n");
+    script("leaf.tvm", "");
+    const TRunResult result = Run({Folder.filePath(QStringLiteral("top.tvm")), QStringLiteral("/EXEC"),
+                                   QStringLiteral("/CHILDBUDGET=3"), QStringLiteral("/NOINISAVE")});
+    EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
+    EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("runs.txt"))), "leaf.tvm\nleaf.tvm\nmiddle.tvm\ntop.tvm\n");
+    EXPECT_TRUE(result.Errors.contains(QStringLiteral("5: TAVOMIR <%1> refused: the 100 child builds a run may start, those "
+                                                      "of its children included, are all started")
+                                           .arg(Folder.filePath(QStringLiteral("middle.tvm")))))
+        << result.Errors.toStdString();
+}
+
+// Scripts are the same only when their paths lead to the same file: a script of the running
+// script's name in a folder below it is another script and runs.
+TEST_F(BatchChildCopiesTest, TavomirRunsAScriptOfTheSameNameInAnotherFolder) {
+    ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("sub")));
+    testing::WriteFile(Folder.filePath(QStringLiteral("sub/main.tvm")), "CARDS=1\nCARDSIZE=2,2\nDPI=20\n");
+    const QString main = testing::WriteFile(Folder.filePath(QStringLiteral("main.tvm")),
+                                            "CARDS=1\nCARDSIZE=2,2\nDPI=20\nTAVOMIR=sub/main.tvm,PNG,made/\n");
+    const TRunResult result = Run({main, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_FALSE(result.Errors.contains(QStringLiteral("runs itself"))) << result.Errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(Folder.filePath(QStringLiteral("made/main_1.png")))) << result.Errors.toStdString();
+}
+
 TEST_F(BatchChildCopiesTest, ATavomirChildThatFailsIsLogged) {
     testing::WriteFile(Folder.filePath(QStringLiteral("broken.tvm")), "CARDS=1\nCARDSIZE=2,2\nRECTANGLE=1,0,0,(1,1,#000000\n");
     const QString main = testing::WriteFile(Folder.filePath(QStringLiteral("main.tvm")),

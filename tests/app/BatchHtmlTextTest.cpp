@@ -91,7 +91,8 @@ TEST_F(BatchHtmlTextTest, HostilePagesAndFilesAreRefusedWithTheirLine) {
                                   "HTMLFILE=2, table.html, 0.5, 0.5, 1, 1, #FFFFFF, 0, A\n"
                                   "HTMLFILE=3, nested.html, 0.5, 0.5, 1, 1, #FFFFFF, 0, A\n"
                                   "RTFFILE=4, big.rtf, 0.5, 0.5, 1, 1\n");
-    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    // Each line a limit refused fails the run, whose cards are written all the same.
+    ASSERT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
     const QString bigFile = QStringLiteral("4: HTML text file <%1> refused: larger than 4194304 bytes")
                                 .arg(Folder.filePath(QStringLiteral("big.html")));
     for (const QString& expected : {bigFile, QStringLiteral("5: HTML text refused: more than 10000 table cells"),

@@ -93,7 +93,8 @@ TEST_F(BatchPictureDirectivesTest, AbsurdCountsAreRefusedByTheirBudgets) {
                                   "MANDALA=1, 1, 1, 2, 2, 8, 16, 32, , , 10000, 10000\n"
                                   "ICON=1, " + QByteArray(100'000, 'K') + ", red.png\n"
                                   "ICONS=1, KK, 0, 0, 4, 4, 1, 1, 0, , CENTER, CENTER, 100, 100000\n");
-    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    // Each line a limit refused fails the run, whose card is written all the same.
+    ASSERT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
     const QStringList logged = BuildLog(result);
     for (const QString& expected :
          {QStringLiteral("4: PATTERN repetitions <1000000000> over the 100000 allowed"),

@@ -99,6 +99,9 @@ TEST(TDeckDrawnAreas, AreasAreNumberedPerKey) {
     EXPECT_EQ(icons.CountIconAreas(QStringLiteral(" a ")), 2) << "the key is upper-cased first";
     icons.ClearIconAreas();
     EXPECT_EQ(icons.DrawnIcons().Count(), 0);
+    EXPECT_EQ(icons.CountIconAreas(QStringLiteral("A")), 0);
+    icons.AddIconArea(QStringLiteral("A"), {0, 0, 10, 10});
+    EXPECT_EQ(icons.DrawnIcons().Object(0)->Id, 1) << "a card numbers its areas afresh";
 }
 
 TEST(TDeckDrawnAreas, IconNotOnTheCardGivesTheNullTextOfItsShape) {

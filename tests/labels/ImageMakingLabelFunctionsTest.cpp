@@ -96,9 +96,11 @@ printf 'png' > "${1%.txt}$suffix.png"
         return runs;
     }
     // The arguments of a run with the copy's name (16 letters) in place.
+    // The copy's random name and the child's report file, named alike in every run.
     static QString Arguments(const QString& run, const QString& folder) {
-        return QString(run).replace(QRegularExpression(QRegularExpression::escape(folder) + "/[a-z]{16}\\.txt"),
-                                    QStringLiteral("<copy>"));
+        return QString(run)
+            .replace(QRegularExpression(QRegularExpression::escape(folder) + "/[a-z]{16}\\.txt"), QStringLiteral("<copy>"))
+            .replace(QRegularExpression(QStringLiteral("/CHILDREPORT=\\S+")), QStringLiteral("/CHILDREPORT=<report>"));
     }
     static bool IsCardOneName(const QString& result, const QString& folder) {
         return QRegularExpression(u'^' + QRegularExpression::escape(folder) + "/[a-z]{16}_1\\.png$").match(result).hasMatch();
@@ -163,14 +165,17 @@ TEST_F(ImageMakingLabelFunctionsTest, ImageCreateRunsTheChildOncePerScriptAndPar
     EXPECT_TRUE(QFile::exists(first));
     ASSERT_EQ(ChildRuns().size(), 1);
     EXPECT_EQ(Arguments(ChildRuns()[0], Folder.path()),
-              "<copy>\n/CREATEPNG\n/RANGE=1-1\n/PNGTRANS=#FFFFFF\n/[PARAM2]=Gold\n/NOINISAVE");
+              "<copy>\n/CREATEPNG\n/RANGE=1-1\n/PNGTRANS=#FFFFFF\n/[PARAM2]=Gold\n/NOINISAVE\n/CHILDBUDGET=99\n"
+              "/CHILDREPORT=<report>");
     // The same call again starts nothing.
     EXPECT_EQ(EvaluateAlone(QStringLiteral("IMAGECREATE(card.txt, PNGTRANS=#FFFFFF, Gold)")), first);
     EXPECT_EQ(ChildRuns().size(), 1);
     // A value with blanks stays one argument.
     EXPECT_TRUE(IsCardOneName(EvaluateAlone(QStringLiteral("IMAGECREATE(card.txt, my value)")), Folder.path()));
     ASSERT_EQ(ChildRuns().size(), 2);
-    EXPECT_EQ(Arguments(ChildRuns()[1], Folder.path()), "<copy>\n/CREATEPNG\n/RANGE=1-1\n/[PARAM1]=my value\n/NOINISAVE");
+    // Each child is handed what is left of the run's budget of child builds.
+    EXPECT_EQ(Arguments(ChildRuns()[1], Folder.path()),
+              "<copy>\n/CREATEPNG\n/RANGE=1-1\n/[PARAM1]=my value\n/NOINISAVE\n/CHILDBUDGET=98\n/CHILDREPORT=<report>");
     // The script saved again is built again.
     QFile file(script);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));

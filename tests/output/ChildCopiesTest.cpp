@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "BuiltDeckOutcome.h"
@@ -113,10 +114,13 @@ TEST_F(TavomirLineTest, TheLineGivesTheChildItsScriptAndSwitchesOnTheCardsOfItsR
         {"other.tvm,png,,,,,,,2-4", 3, {"%F/other.tvm", "/CREATEPNG", "/OUTPUT=", "/RANGE=", "/NOINISAVE"}},
         {"other.tvm,png,,,,,,,2-4", 5, {}},
         {"other.tvm,png,,,,,,,2-4", 0, {}},
-        // The running script never runs itself, whatever its folder; another letter case is
-        // another script.
+        // The running script never runs itself, however its path is written; a script of its
+        // name in another folder, or in another letter case, is another script.
         {"main.tvm", 0, {}},
-        {"/elsewhere/main.tvm,png", 0, {}},
+        {"./main.tvm", 0, {}},
+        {"sub/../main.tvm", 0, {}},
+        {"/elsewhere/main.tvm,png", 0, {"/elsewhere/main.tvm", "/CREATEPNG", "/NOINISAVE"}},
+        {"sub/main.tvm", 0, {"%F/sub/main.tvm", "/EXEC", "/NOINISAVE"}},
         {"Main.tvm", 0, {"%F/Main.tvm", "/EXEC", "/NOINISAVE"}},
     };
     for (const TTavomirCase& line : cases) {
@@ -232,15 +236,22 @@ TEST(ChildCopiesTest, TheParentOfAThreadsBuildRunsItsTavomirLinesBeforeItsChildr
                 deck.Run().Settings.ChildProgram = program;
                 deck.Run().Settings.IsChildCopy = childCopy;
             });
-        const QStringList ran = QString::fromUtf8(testing::ReadAll(calls)).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList ran = QString::fromUtf8(testing::ReadAll(calls))
+                                    .replace(QRegularExpression(QStringLiteral("/CHILDREPORT=\\S+")), QStringLiteral("/CHILDREPORT=<report>"))
+                                    .split(u'\n', Qt::SkipEmptyParts);
         if (childCopy) {
             EXPECT_TRUE(ran.isEmpty()) << ran.join(u'\n').toStdString();
             continue;
         }
         ASSERT_EQ(ran.size(), 6) << ran.join(u'\n').toStdString() << '\n' << outcome.Log.join(u'\n').toStdString();
-        // Card by card: the canvas pass, cards 2 and 3, and the line of card 3's IF block.
+        // Card by card: the canvas pass, cards 2 and 3, and the line of card 3's IF block, each
+        // handed what is left of the run's budget of child builds.
+        const auto budget = [](int left) { return QStringLiteral(" /CHILDBUDGET=%1 /CHILDREPORT=<report>").arg(left); };
         EXPECT_EQ(ran.mid(0, 4).join(u'\n').toStdString(),
-                  QStringList({other + chain, each + chain, each + chain, third + chain}).join(u'\n').toStdString());
+                  QStringList({other + chain + budget(99), each + chain + budget(98), each + chain + budget(97),
+                               third + chain + budget(96)})
+                      .join(u'\n')
+                      .toStdString());
         for (const QString& child : ran.mid(4)) EXPECT_TRUE(child.startsWith(QStringLiteral("/CREATECARDS /ID="))) << child.toStdString();
     }
 }

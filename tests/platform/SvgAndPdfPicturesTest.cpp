@@ -13,6 +13,7 @@
 
 #include "platform/PdfPageRendering.h"
 #include "platform/QpdfModuleApi.h"
+#include "platform/SvgFilterUses.h"
 #include "platform/TPdfMerger.h"
 #include "platform/TSvgDocument.h"
 #include "support/HostilePdfs.h"
@@ -47,17 +48,69 @@ TEST(SvgAndPdfPicturesTest, SvgSizeFallsBackToTheViewBox) {
 TEST(SvgAndPdfPicturesTest, SvgPaintsTurnedAndAtItsOpacity) {
     const TResult<TSvgDocument> document = TSvgDocument::Parse(SvgWith("viewBox=\"0 0 40 20\""), QStringLiteral("a.svg"));
     ASSERT_TRUE(document);
-    const QImage plain = document.Value().Paint(QSize(40, 40), 0, 1.0);
+    const QImage plain = document.Value().Paint(QSize(40, 40), 0, 1.0).ValueOr(QImage());
     ASSERT_EQ(plain.format(), QImage::Format_ARGB32);
     EXPECT_EQ(plain.pixel(5, 20), qRgb(255, 0, 0));
     EXPECT_EQ(plain.pixel(35, 20), qRgb(0, 0, 255));
     // A half turn clockwise brings the blue half to the left.
-    const QImage turned = document.Value().Paint(QSize(40, 40), 180, 1.0);
+    const QImage turned = document.Value().Paint(QSize(40, 40), 180, 1.0).ValueOr(QImage());
     EXPECT_EQ(turned.pixel(5, 20), qRgb(0, 0, 255));
     EXPECT_EQ(turned.pixel(35, 20), qRgb(255, 0, 0));
-    const QImage faint = document.Value().Paint(QSize(40, 40), 0, 0.5);
+    const QImage faint = document.Value().Paint(QSize(40, 40), 0, 0.5).ValueOr(QImage());
     EXPECT_NEAR(qAlpha(faint.pixel(5, 20)), 128, 1);
     EXPECT_EQ(qRed(faint.pixel(5, 20)), 255);
+}
+
+// librsvg paints each filtered element on a surface of the whole picture: the filter effects a
+// document paints are counted where they show, through uses, groups and style sheets, and not
+// inside the filters themselves.
+TEST(SvgAndPdfPicturesTest, FilterEffectsAreCountedWhereverTheyAreShown) {
+    const QByteArray head = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+                            "<filter id=\"b\"><feGaussianBlur stdDeviation=\"3\"/><feOffset dx=\"1\"/></filter>";
+    const struct {
+        const char* Body;
+        qint64 Uses;
+    } cases[] = {
+        {"<rect width=\"5\" height=\"5\"/>", 0},
+        {"<rect filter=\"url(#b)\"/><rect filter=\"none\"/><rect/>", 1},
+        {"<rect style=\"fill:red; filter : url(#b)\"/><rect style=\"filter:none\"/>", 1},
+        // A group with a filter is painted once, with the filtered elements inside it.
+        {"<g filter=\"url(#b)\"><rect filter=\"url(#b)\"/><rect/></g>", 2},
+        // Each use shows what it names again, a use of a use as well.
+        {"<rect id=\"r\" filter=\"url(#b)\"/><use href=\"#r\"/><use xlink:href=\"#r\"/>", 3},
+        {"<g id=\"g\"><rect filter=\"url(#b)\"/><rect filter=\"url(#b)\"/></g><use id=\"u\" href=\"#g\"/>"
+         "<use href=\"#u\"/>",
+         6},
+        // A use that shows itself shows nothing more.
+        {"<g id=\"loop\" filter=\"url(#b)\"><use href=\"#loop\"/></g>", 1},
+        // A style sheet that names a filter may give it to every element, the document's own.
+        {"<style>rect { filter: url(#b) }</style><g><rect/><rect/></g>", 4},
+    };
+    for (const auto& each : cases) {
+        const QByteArray svg = head + each.Body + "</svg>";
+        EXPECT_EQ(CountSvgFilterUses(svg), each.Uses) << each.Body;
+    }
+    // A document the reader cannot follow counts each of its elements once it names a filter.
+    EXPECT_EQ(CountSvgFilterUses("<svg><rect filter=\"url(#b)\"/><rect></svg>"), 3);
+    EXPECT_EQ(CountSvgFilterUses("<svg><rect><rect></svg>"), 0);
+}
+
+// 99,996 blurred rectangles painted for minutes: the filter effects times the picture's pixels
+// have a budget, checked before anything is painted; the same document paints at a smaller size.
+TEST(SvgAndPdfPicturesTest, FilterEffectsPastTheirBudgetOfPixelsAreRefused) {
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+                     "<filter id=\"b\"><feGaussianBlur stdDeviation=\"1\"/></filter>";
+    for (int rect = 0; rect < 1000; ++rect) svg += "<rect width=\"2\" height=\"2\" fill=\"#f00\" filter=\"url(#b)\"/>";
+    svg += "</svg>";
+    const TResult<TSvgDocument> document = TSvgDocument::Parse(svg, QStringLiteral("blurred.svg"));
+    ASSERT_TRUE(document) << document.Reason().toStdString();
+    const TResult<QImage> large = document.Value().Paint(QSize(1000, 1001), 0, 1.0);
+    EXPECT_TRUE(large.IsRefused());
+    EXPECT_EQ(large.Reason(), QStringLiteral("SVG <blurred.svg> refused: 1000 filter effects on 1000 x 1001 pixels, more "
+                                             "than the 1000000000 filtered pixels allowed"));
+    const TResult<QImage> small = document.Value().Paint(QSize(20, 20), 0, 1.0);
+    ASSERT_TRUE(small) << small.Reason().toStdString();
+    EXPECT_FALSE(small.Value().isNull());
 }
 
 TEST(SvgAndPdfPicturesTest, SvgThatIsNoDocumentNamesTheFile) {
@@ -112,7 +165,7 @@ TEST(SvgAndPdfPicturesTest, PicturesAnSvgNamesAreReadLikeAnyPicture) {
     };
     const TResult<TSvgDocument> drawn = TSvgDocument::Parse(svgNaming("red.png"), svgFile);
     ASSERT_TRUE(drawn) << drawn.Reason().toStdString();
-    EXPECT_EQ(drawn.Value().Paint(QSize(4, 4), 0, 1.0).pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(drawn.Value().Paint(QSize(4, 4), 0, 1.0).ValueOr(QImage()).pixel(2, 2), qRgb(255, 0, 0));
 
     const struct {
         QByteArray Address;

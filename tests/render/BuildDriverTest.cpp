@@ -680,5 +680,72 @@ TEST_F(BuildDriverTest, ColorsSetsTheVariablesAndColorTheImageTint) {
     EXPECT_TRUE(Deck.Traces().GetColorTraceText().startsWith(u"1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000\n"_qs));
 }
 
+// A line a limit refused is logged with its origin and counted with its card; the build's thread
+// takes the count and the messages back in card order whether the cards were drawn in order or
+// side by side, and the deck's count is what a batch run fails with.
+TEST_F(BuildDriverTest, ALineALimitRefusedCountsForTheDeckInCardOrderOnWorkersToo) {
+    Executors.Register(u"TAG", [](const TExecutorCall& call) {
+        if (call.Card == 2 || call.Card == 4)
+            call.Result.RefuseLine(call.Log, QStringLiteral("card %1 over the limit").arg(call.Card),
+                                   call.Deck.GetLineRef(call.LineIndex));
+        return true;
+    });
+    Executors.Register(u"RECTANGLE", [](const TExecutorCall&) { return true; });
+    Executors.SetSideBySide(true);
+    for (const int workers : {1, 4}) {
+        View.Lines.clear();
+        Engine.ValidateDeck(Deck, u"CARDS=5"_qs, Roles);
+        ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+        EXPECT_EQ(Deck.Document().LinesRefused, 0);
+        Deck.SetScriptLines(NumberedScriptLines({u"TAG=1-5, x"_qs, u"RECTANGLE=1-5,0,0,1,1,#000000,#FF0000"_qs}));
+        TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
+        driver.SetCardWorkers(workers);
+        driver.BuildDeck(Deck, Roles);
+        EXPECT_EQ(Deck.Document().LinesRefused, 2) << workers << " workers";
+        const qsizetype second = LogText().indexOf(u"1: card 2 over the limit"_qs);
+        const qsizetype fourth = LogText().indexOf(u"1: card 4 over the limit"_qs);
+        EXPECT_TRUE(second >= 0 && fourth > second) << workers << " workers\n" << LogText().toStdString();
+    }
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Cards drawn by 4 workers"))) << LogText().toStdString();
+}
+
+// Nested loops multiply: each line runs once on a card, and its FOR loops may run lines again up
+// to a budget; past it the card keeps what its lines drew, the rest of its lines are not run, and
+// the line is refused. Loops within the budget run whole.
+TEST_F(BuildDriverTest, LoopsPastTheBudgetOfLineRunsStopTheirCardAndAreRefused) {
+    int bodyRuns = 0;
+    bool after = false;
+    Executors.Register(u"LOG", [&](const TExecutorCall& call) {
+        if (call.Card == 0) return true;
+        if (call.Parameters.endsWith(u"body"_qs)) ++bodyRuns;
+        else after = true;
+        return true;
+    });
+    // Three levels of 100 would run three million lines; ten thousand runs of the body fit.
+    const struct {
+        QStringList Lines;
+        bool Refused;
+    } cases[] = {
+        {{u"FOR=A, 1, 100"_qs, u"FOR=B, 1, 100"_qs, u"LOG=1, body"_qs, u"NEXT"_qs, u"NEXT"_qs, u"LOG=1, after"_qs}, false},
+        {{u"FOR=A, 1, 100"_qs, u"FOR=B, 1, 100"_qs, u"FOR=C, 1, 100"_qs, u"LOG=1, body"_qs, u"NEXT"_qs, u"NEXT"_qs,
+          u"NEXT"_qs, u"LOG=1, after"_qs},
+         true},
+    };
+    for (const auto& each : cases) {
+        bodyRuns = 0;
+        after = false;
+        View.Lines.clear();
+        Build(u"CARDS=1"_qs, each.Lines);
+        const QString log = LogText();
+        EXPECT_EQ(after, !each.Refused) << log.toStdString();
+        EXPECT_EQ(Deck.Document().LinesRefused, each.Refused ? 2 : 0) << log.toStdString();  // the canvas and the card
+        EXPECT_EQ(log.contains(u"FOR loops ran more than 1000000 lines again on card 1: its lines from here on are not run"_qs),
+                  each.Refused)
+            << log.toStdString();
+        if (each.Refused) EXPECT_LT(bodyRuns, 1'000'000);
+        else EXPECT_EQ(bodyRuns, 10'000);
+    }
+}
+
 }  // namespace
 }  // namespace tavomir

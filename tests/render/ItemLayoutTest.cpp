@@ -61,6 +61,7 @@ TEST(ItemLayoutTest, ItemsAreArrangedInLinesAlignedByTheItemsOnEachLine) {
         item.ItemWidth = item.ItemHeight = 50;
         item.SpreadH = item.SpreadV = true;
     });
+    const TOccupiedSlots occupied(std::vector<int>{1, 4, 5, 4});
     const TArrangeCase cases[] = {
         // Spread: 3 x 3 cells of 100; the fifth in row 1, column 1, its own 50 x 50 centred there.
         {"nine spread", nineSpread, TForm::Whole, TRectLTRB{125, 125, 175, 175}},
@@ -81,7 +82,7 @@ TEST(ItemLayoutTest, ItemsAreArrangedInLinesAlignedByTheItemsOnEachLine) {
          TRectLTRB{200, 100, 300, 200}},
         // Slots 1, 4 and 5 occupied of five: the first row holds one item and is centred by it;
         // two lines of 100 in 300 leave 50 above.
-        {"occupied slots", With(SevenInSquare(1), [](TItemArrangement& i) { i.Count = 5; i.Occupied = {1, 4, 5, 4}; }),
+        {"occupied slots", With(SevenInSquare(1), [&occupied](TItemArrangement& i) { i.Count = 5; i.Occupied = &occupied; }),
          TForm::Whole, TRectLTRB{100, 50, 200, 150}},
         // A cell of 150 percent: two cells a line, the item centred in its cell.
         {"wider cell", With(SevenInSquare(1), [](TItemArrangement& i) {
@@ -311,6 +312,36 @@ TEST_F(ItemLayoutFilesTest, TemporaryCopiesAreRenewedWhenTheSizeChanges) {
     EXPECT_EQ(Contents(CopyToTempWithExt(source, QStringLiteral(".bin"))), QByteArray("new"));
     QFile::remove(copy);
     QFile::remove(renamed);
+}
+
+// ICONS aligns each line by the distinct slots its keys hold. A key string of n keys asks once
+// for every key: the slots are tallied once per line length, so the work grows with the keys and
+// not with their square, and every answer is the count of distinct slots in that line.
+TEST(ItemLayoutTest, OccupiedSlotsAreTalliedOncePerLineLengthHoweverManyItemsAsk) {
+    std::vector<int> keys;
+    for (int key = 0; key < 20'000; ++key) keys.push_back(1 + (key * 7) % 12'000);  // repeated: keys drawn over others
+    keys.push_back(0);  // a position that takes no slot
+    const TOccupiedSlots occupied(keys);
+    for (const int perLine : {1, 7, 50}) {
+        for (int line = 0; line < 12'000 / perLine + 2; ++line) {
+            int distinct = 0;
+            for (int slot = line * perLine + 1; slot <= (line + 1) * perLine; ++slot) distinct += slot <= 12'000 ? 1 : 0;
+            ASSERT_EQ(occupied.InLine(line, perLine), distinct) << perLine << " a line, line " << line;
+        }
+    }
+    EXPECT_EQ(occupied.TalliesMade(), 3);
+    // Twenty thousand items of one grid, each asking for its own line.
+    TItemArrangement item = SevenInSquare(1);
+    item.Count = 12'000;
+    item.ItemWidth = item.ItemHeight = 1;
+    item.FrameWidth = item.FrameHeight = 100;
+    item.Occupied = &occupied;
+    for (const int key : keys) {
+        item.Index = std::max(key, 1);
+        ASSERT_TRUE(ArrangeItemInFrame(item).has_value());
+    }
+    EXPECT_EQ(occupied.TalliesMade(), 4);
+    EXPECT_TRUE(TOccupiedSlots(std::vector<int>{0, 0}).IsEmpty());
 }
 
 }  // namespace
