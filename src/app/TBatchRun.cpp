@@ -155,7 +155,8 @@ int TBatchRun::RunDeck(TBatchMainWindow& mainWindow, TDMBase& settings, TLog& lo
     if (build.LinesRefused > 0)
         PrintNotice(QStringLiteral("%1 line(s) refused by a limit of the program: the outputs are not all the script asks for")
                         .arg(build.LinesRefused));
-    return written && build.IsComplete() ? ExitValid : ExitFailed;
+    // The defaults that stood in for a refused settings file may not draw what the user's settings ask.
+    return written && build.IsComplete() && !settings.SettingsFileRefused() ? ExitValid : ExitFailed;
 }
 
 bool TBatchRun::HasAutoLayout() const {

@@ -26,13 +26,17 @@ std::atomic<TDMBase*> Instance = nullptr;
 
 const QString MainSection = QStringLiteral("main");
 
-// Without a data folder, or with a settings file that is no regular file (a FIFO would block the
-// start for ever) or is too large, nothing is read: the defaults hold for the run, and the user
-// is told why. Empty when the file is readable or missing.
-QString UnreadableSettingsNotice() {
-    if (DataFolder().isEmpty())
-        return QStringLiteral("Data folder <%1> cannot be created: default settings used, none saved")
-            .arg(IntendedDataFolder());
+// Without a data folder nothing is read: the defaults hold for the run, and the user is told why.
+QString MissingDataFolderNotice() {
+    if (!DataFolder().isEmpty()) return {};
+    return QStringLiteral("Data folder <%1> cannot be created: default settings used, none saved").arg(IntendedDataFolder());
+}
+
+// A settings file that is no regular file (a FIFO would block the start for ever) or is too large
+// is refused: the defaults hold for the run, and the user is told why. Empty when the file is
+// readable or missing.
+QString RefusedSettingsFileNotice() {
+    if (DataFolder().isEmpty()) return {};
     const QString fileName = SettingsFileName();
     const QString reason = RefusedFileReason(CheckFileToRead(fileName, MaxIniFileSize), MaxIniFileSize);
     return reason.isEmpty() ? QString()
@@ -118,7 +122,11 @@ TDMBase::TDMBase(IUserQuestions* messages, IBuildProgress* zipProgress, ISharedD
     : FMessages(messages), FZipProgress(zipProgress) {
     SetDialogs(dialogs);
     FOnWindows = !IsRunningOnWine();
-    if (const QString notice = UnreadableSettingsNotice(); !notice.isEmpty()) ShowMessage(notice);
+    if (const QString notice = MissingDataFolderNotice(); !notice.isEmpty()) ShowMessage(notice);
+    if (const QString notice = RefusedSettingsFileNotice(); !notice.isEmpty()) {
+        FSettingsFileRefused = true;
+        ShowMessage(notice);
+    }
     ReadCommentSettings();
     ReadSettings();
     SetSavePictureFilter(true);

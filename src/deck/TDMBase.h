@@ -186,6 +186,9 @@ public:
 
     // Run-time state, not stored.
     bool OnWindows() const { return FOnWindows; }
+    // The settings file was there but refused (too large, or no regular file): the run holds the
+    // defaults instead of the user's settings.
+    bool SettingsFileRefused() const { return FSettingsFileRefused; }
     bool VersionCheckDue() const { return FVersionCheckDue; }
     void SetVersionCheckDue(bool value) { FVersionCheckDue = value; }
     bool Running() const override { return FRunning; }
@@ -355,6 +358,7 @@ private:
     QString FCommentMark = QStringLiteral(";");
 
     bool FOnWindows = true;
+    bool FSettingsFileRefused = false;
     bool FVersionCheckDue = true;
     bool FRunning = false;
     bool FBuildCompleted = false;

@@ -55,10 +55,11 @@ TResult<QImage> TOpenedPdf::RenderPage(int pageNumber, int dpi) {
     if (!points.isValid())
         return TResult<QImage>::Failed(QStringLiteral("No page %1 of <%2>").arg(pageNumber).arg(FFile));
     const double width = points.width() * dpi / PointsPerInch, height = points.height() * dpi / PointsPerInch;
+    // The pixel budget and the page's bounds are limits of the program, not faults of the file.
     if (dpi <= 0 || !FitsPixelBudget(width, height, MaxBitmapPixels))
-        return TResult<QImage>::Failed(PictureTooLargeText(FFile, width, height, MaxBitmapPixels));
+        return TResult<QImage>::Refused(PictureTooLargeText(FFile, width, height, MaxBitmapPixels));
     if (const QString problem = PageProblem(pageNumber - 1); !problem.isEmpty())
-        return TResult<QImage>::Failed(QStringLiteral("PDF file <%1> refused: %2").arg(FFile, problem));
+        return TResult<QImage>::Refused(QStringLiteral("PDF file <%1> refused: %2").arg(FFile, problem));
     const QImage picture = api->Render(FDocument, pageNumber - 1, dpi);
     if (picture.isNull())
         return TResult<QImage>::Failed(

@@ -130,8 +130,8 @@ bool ExecLoadPdf(const TExecutorCall& call) {
     // says so, naming the file.
     const TResult<QImage> rendered = RenderPage(call, withGhostscript, pdfFile, page, dpi);
     if (rendered.IsFailed() && !IsPastTheEnd(call, pdfFile, page, withGhostscript)) {
-        call.Log.AddLineMessage(rendered.Reason(), deck.GetLineRef(call.LineIndex));
-        ++call.Result.UnwrittenOutputs;
+        call.Result.LogFailure(call.Log, rendered, deck.GetLineRef(call.LineIndex));
+        if (!rendered.IsRefused()) ++call.Result.UnwrittenOutputs;
     }
     if (rendered && call.Target) {
         const QImage picture = angle == 0 ? rendered.Value() : TurnedPage(rendered.Value(), angle);

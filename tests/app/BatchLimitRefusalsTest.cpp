@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include "app/BatchProgram.h"
+#include "platform/QpdfModuleApi.h"
+#include "support/HostilePdfs.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -65,6 +67,7 @@ protected:
 
 TEST_F(BatchLimitRefusalsTest, ALineALimitRefusedFailsTheRunWithTheLineAndTheLimitNamed) {
     testing::WriteFile(Folder.filePath(QStringLiteral("blurred.svg")), BlurredRectangles(5000));
+    testing::WriteFile(Folder.filePath(QStringLiteral("bomb.pdf")), testing::PdfInflatingToBlanks(MaxPdfPageDrawingBytes));
     const QByteArray address = "http://127.0.0.1:" + QByteArray::number(ClosedPort()) + "/tile2.png";
     const struct {
         const char* Name;
@@ -84,6 +87,10 @@ TEST_F(BatchLimitRefusalsTest, ALineALimitRefusedFailsTheRunWithTheLineAndTheLim
              .arg(Folder.filePath(QStringLiteral("blurred.svg")))},
         {"copy", "COPY=1,0,0,1000,1000\n", "4: COPY area of 39500 x 39500 pixels is over the limit of 50 megapixels"},
         {"download", "DOWNLOAD=" + address + "\n", "4: Error during download of <" + QString::fromLatin1(address) + ">"},
+        {"pdf page", "LOADPDF=1,bomb.pdf,0,0,2,2\n",
+         QStringLiteral("4: PDF file <%1> refused: page 1 inflates to more than %2 bytes of drawing instructions")
+             .arg(Folder.filePath(QStringLiteral("bomb.pdf")))
+             .arg(MaxPdfPageDrawingBytes)},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Name);

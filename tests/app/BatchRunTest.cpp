@@ -19,6 +19,7 @@
 
 #include "app/BatchProgram.h"
 #include "platform/FileReads.h"
+#include "platform/TIniFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
@@ -479,6 +480,19 @@ TEST_F(BatchRunTest, NoIniSaveLeavesTheSettingsFileAlone) {
     EXPECT_FALSE(QFile::exists(settingsFile));
     RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC")}, Home.path());
     EXPECT_TRUE(QFile::exists(settingsFile));
+}
+
+// A settings file past its bound is refused: the run goes on with the defaults, says so, fails,
+// and leaves the user's file as it was.
+TEST_F(BatchRunTest, ARefusedSettingsFileFailsTheRunAndStaysAsItWas) {
+    const QString settingsFile = Home.filePath(QStringLiteral("Tavomir/Tavomir.ini"));
+    const QByteArray tooLarge = "[main]\n" + QByteArray(int(MaxIniFileSize), '\n');
+    testing::WriteFile(settingsFile, tooLarge);
+    const TRunResult run = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC")}, Home.path());
+    EXPECT_EQ(run.ExitCode, 2) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.contains(QStringLiteral("Settings file <%1> not read, larger than").arg(settingsFile)))
+        << run.Errors.toStdString();
+    EXPECT_EQ(testing::ReadAll(settingsFile), tooLarge);
 }
 
 }  // namespace
