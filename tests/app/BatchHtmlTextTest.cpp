@@ -105,7 +105,7 @@ TEST_F(BatchHtmlTextTest, HostilePagesAndFilesAreRefusedWithTheirLine) {
 
 // Pages nested deeper than their tags show, as the parser reads them: a comment "<!-->" that it
 // ends at once, boxes and tables it opens though they are written self-closed. Each line says
-// which bound it passed and draws nothing.
+// which bound it passed and draws nothing, and the run fails for the lines refused.
 TEST_F(BatchHtmlTextTest, PagesNestedDeeperThanTheirTagsShowAreRefusedWithTheirLine) {
     const QByteArray divs = QByteArray("<div>").repeated(257) + "x" + QByteArray("</div>").repeated(257);
     const QByteArray hidden = "<!-->" + divs + "-->";
@@ -115,7 +115,9 @@ TEST_F(BatchHtmlTextTest, PagesNestedDeeperThanTheirTagsShowAreRefusedWithTheirL
                              QByteArray("<div/>").repeated(257) + "x" + box + "HTMLTEXT=4, " +
                              QByteArray("<table/><tr/><td/>").repeated(9) + "x" + box;
     const TRunResult result = Run(QStringLiteral("deep"), lines);
-    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    ASSERT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
+    EXPECT_TRUE(result.Errors.contains(QStringLiteral("4 line(s) refused by a limit of the program")))
+        << result.Errors.toStdString();
     const QString nesting = QStringLiteral(": HTML text refused: more than 256 levels of elements nested in one another");
     const QString tables = QStringLiteral("7: HTML text refused: more than 8 levels of tables nested in one another");
     for (const QString& expected : {u'4' + nesting, u'5' + nesting, u'6' + nesting, tables})
