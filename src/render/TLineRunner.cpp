@@ -114,7 +114,7 @@ void TLineRunner::RunLines(TCardPass& pass) {
 void TLineRunner::RefuseLoops(TCardPass& pass, int lineIndex) {
     const QString where = pass.Card == 0 ? QStringLiteral("the canvas") : QStringLiteral("card %1").arg(pass.Card);
     pass.Result.RefuseLine(*FRun.Log,
-                           QStringLiteral("FOR loops ran more than %1 lines again on %2: its lines from here on are not run")
+                           QStringLiteral("FOR loops repeated lines more than %1 times on %2: its lines from here on are not run")
                                .arg(ScriptLimits::MaxLoopLineRuns)
                                .arg(where),
                            FDeck.GetLineRef(lineIndex));

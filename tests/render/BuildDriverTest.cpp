@@ -739,7 +739,7 @@ TEST_F(BuildDriverTest, LoopsPastTheBudgetOfLineRunsStopTheirCardAndAreRefused) 
         const QString log = LogText();
         EXPECT_EQ(after, !each.Refused) << log.toStdString();
         EXPECT_EQ(Deck.Document().LinesRefused, each.Refused ? 2 : 0) << log.toStdString();  // the canvas and the card
-        EXPECT_EQ(log.contains(u"FOR loops ran more than 1000000 lines again on card 1: its lines from here on are not run"_qs),
+        EXPECT_EQ(log.contains(u"FOR loops repeated lines more than 1000000 times on card 1: its lines from here on are not run"_qs),
                   each.Refused)
             << log.toStdString();
         if (each.Refused) EXPECT_LT(bodyRuns, 1'000'000);
