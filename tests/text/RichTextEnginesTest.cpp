@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -162,16 +163,14 @@ bool BlendOf(QRgb pixel, QRgb first, QRgb second) {
            between(qBlue(pixel), qBlue(first), qBlue(second));
 }
 
-// With T the paper the page is laid out on is keyed out. The letters' edges must blend with the
-// card as TEXT's do: every pixel of the rectangle is the card, the letters' yellow or a blend of
-// the two, and none holds the white of the paper. Without T the paper stays.
-TEST(RichTextEnginesTest, TransparentHtmlLeavesNoPaperInTheEdgesOfItsLetters) {
-    const QRgb card = qRgb(40, 60, 90);
-    const QString page = QStringLiteral("<body bgcolor=\"#FFFFFF\"><b style=\"font-size:24px;color:#FFFF00\">Wag</b></body>");
-    const struct {
-        const char* Engine;
-        std::function<TComposeResult(TRichTextRendering&)> Render;
-    } engines[] = {
+// The three built-in engines that draw an HTML page, each with its own name.
+struct THtmlEngine {
+    const char* Engine;
+    std::function<TComposeResult(TRichTextRendering&)> Render;
+};
+
+const std::vector<THtmlEngine>& BuiltInHtmlEngines() {
+    static const std::vector<THtmlEngine> engines{
         {"layout library", [](TRichTextRendering& r) { return RenderHtmlWithLayoutLibrary(r, nullptr); }},
         {"browser",
          [](TRichTextRendering& r) {
@@ -185,13 +184,22 @@ TEST(RichTextEnginesTest, TransparentHtmlLeavesNoPaperInTheEdgesOfItsLetters) {
              return RenderRtfToBitmap(r);
          }},
     };
+    return engines;
+}
+
+// With T the paper the page is laid out on is keyed out. The letters' edges must blend with the
+// card as TEXT's do: every pixel of the rectangle is the card, the letters' yellow or a blend of
+// the two, and none holds the white of the paper. Without T the paper stays.
+TEST(RichTextEnginesTest, TransparentHtmlLeavesNoPaperInTheEdgesOfItsLetters) {
+    const QRgb card = qRgb(40, 60, 90);
+    const QString page = QStringLiteral("<body bgcolor=\"#FFFFFF\"><b style=\"font-size:24px;color:#FFFF00\">Wag</b></body>");
     // The key takes the deck's colours (the paper first) or, CHROMAKEY's default, the colour of
     // the page's top-left pixel.
     const struct {
         bool Transparent;
         int KeyMode;
     } cases[] = {{true, 0}, {true, 1}, {false, 0}};
-    for (const auto& engine : engines) {
+    for (const THtmlEngine& engine : BuiltInHtmlEngines()) {
         for (const auto& [transparent, keyMode] : cases) {
             SCOPED_TRACE(std::string(engine.Engine) + (transparent ? " with T, key mode " : " without T, key mode ") +
                          std::to_string(keyMode));
@@ -241,24 +249,7 @@ TEST(RichTextEnginesTest, TransparentHtmlAtAnAngleIsTurned) {
         double Angle;
         QString Page;
     } turns[] = {{30, barAt(30, 26)}, {90, barAt(10, 46)}};
-    const struct {
-        const char* Engine;
-        std::function<TComposeResult(TRichTextRendering&)> Render;
-    } engines[] = {
-        {"layout library", [](TRichTextRendering& r) { return RenderHtmlWithLayoutLibrary(r, nullptr); }},
-        {"browser",
-         [](TRichTextRendering& r) {
-             TBrowserOptions options;
-             options.LoadMode = 1;
-             return RenderHtmlWithBrowser(r, options, nullptr);
-         }},
-        {"rich-text engine",
-         [](TRichTextRendering& r) {
-             r.SourceIsHtml = true;
-             return RenderRtfToBitmap(r);
-         }},
-    };
-    for (const auto& engine : engines) {
+    for (const THtmlEngine& engine : BuiltInHtmlEngines()) {
         for (const auto& turn : turns) {
             SCOPED_TRACE(std::string(engine.Engine) + " at " + std::to_string(turn.Angle));
             QImage target = GreyTarget();
