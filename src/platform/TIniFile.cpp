@@ -3,13 +3,13 @@
 
 #include "platform/FileReads.h"
 #include "platform/FileStamp.h"
+#include "platform/TFilesByStamp.h"
 
 #include <QFile>
 #include <QHash>
 #include <QLockFile>
 
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -311,35 +311,9 @@ std::shared_ptr<const TIniValues> ParseValues(QByteArray bytes) {
 // The ini files read lately, each with the stamp it had: the settings file is read by every part
 // of the program, one key at a time, and is read from disk again only once it changed. A file whose
 // stamp could still stay the same through a write (changed in the last few seconds) is not kept.
-class TRecentIniReads {
-public:
-    std::shared_ptr<const TIniValues> Find(const QString& fileName, const TFileStamp& stamp) {
-        const std::lock_guard lock(FLock);
-        for (const TEntry& entry : FEntries)
-            if (entry.FileName == fileName && entry.Stamp == stamp) return entry.Values;
-        return nullptr;
-    }
-    void Keep(const QString& fileName, const TFileStamp& stamp, std::shared_ptr<const TIniValues> values) {
-        const std::lock_guard lock(FLock);
-        std::erase_if(FEntries, [&fileName](const TEntry& entry) { return entry.FileName == fileName; });
-        if (FEntries.size() == MaxFiles) FEntries.pop_back();
-        FEntries.insert(FEntries.begin(), {fileName, stamp, std::move(values)});
-    }
-
-private:
-    // The settings file and the few others a run reads (the answers of INPUT, the desktop's lists).
-    static constexpr std::size_t MaxFiles = 4;
-    struct TEntry {
-        QString FileName;
-        TFileStamp Stamp;
-        std::shared_ptr<const TIniValues> Values;
-    };
-    std::mutex FLock;
-    std::vector<TEntry> FEntries;  // the latest first
-};
-
-TRecentIniReads& RecentIniReads() {
-    static TRecentIniReads reads;
+// The settings file and the few others a run reads (the answers of INPUT, the desktop's lists).
+TFilesByStamp<const TIniValues>& RecentIniReads() {
+    static TFilesByStamp<const TIniValues> reads(4);
     return reads;
 }
 

@@ -4,11 +4,9 @@
 #include <QString>
 
 #include <memory>
-#include <mutex>
-#include <vector>
 
-#include "platform/FileStamp.h"
 #include "platform/TOpenedPdf.h"
+#include "platform/TFilesByStamp.h"
 
 namespace tavomir {
 
@@ -23,14 +21,7 @@ public:
     void Clear();
 
 private:
-    static constexpr std::size_t MaxFiles = 8;
-    struct TEntry {
-        QString FileName;
-        TFileStamp Stamp;
-        std::shared_ptr<TOpenedPdf> File;
-    };
-    std::mutex FLock;
-    std::vector<TEntry> FEntries;  // the latest used first
+    TFilesByStamp<TOpenedPdf> FFiles{8};
 };
 
 }  // namespace tavomir
