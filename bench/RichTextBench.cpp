@@ -5,15 +5,22 @@
 // up to the lines, as in a user's build (this TEXT script keeps its cards in order, its FONT line
 // having a background parameter, while the RTFTEXT cards are drawn apart), so the times are
 // wall-clock times.
+// And one card of a page of stray end tags drawn by HTMLFILE: 250 spans left open, a letter, then
+// 20,000 or 200,000 "</i>" that close nothing. Its time should grow in step with the tags: 200,000
+// should take less than 15 times as long as 20,000 (the search for image keys outside the tags
+// grew with their square: 2 and 109 seconds).
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildDriver.h"
 #include "support/BuildBenchDeck.h"
+#include "text/HtmlTextExecutors.h"
 #include "text/RichTextEngines.h"
 #include "text/RtfExecutors.h"
 #include "text/TextExecutors.h"
@@ -76,5 +83,25 @@ void BM_ParagraphThroughHtmlLayout(benchmark::State& state) {
     CountPerCard(state, static_cast<double>(state.iterations()) * CardCount);
 }
 BENCHMARK(BM_ParagraphThroughHtmlLayout)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StrayEndTagsPage(benchmark::State& state) {
+    const QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("p.html"));
+    QFile file(page);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QByteArray("<span>").repeated(250) + 'x' + QByteArray("</i>").repeated(state.range(0))) < 0) {
+        state.SkipWithError("page not written");
+        return;
+    }
+    file.close();
+    TBuildBenchDeck bench(QStringLiteral("CARDS=1\nCARDSIZE=6.3,8.8\nDPI=300"),
+                          {QStringLiteral("HTMLFILE=1, %1, 0, 0, 6, 8").arg(page)});
+    TDirectiveExecutors executors;
+    RegisterHtmlTextExecutors(executors);
+    BuildEveryIteration(state, bench, executors, 1);
+    state.counters["per_tag"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                                             benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StrayEndTagsPage)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -53,12 +53,11 @@ QString ReplaceTextKeys(const THImage& image, const QString& text, double scale,
     });
 }
 
-// Whether the ">" at the position closes a tag: the text before it opens one more tag than it
-// closes.
-bool ClosesTag(const QString& text, qsizetype position) {
-    const QStringView before = QStringView(text).left(position);
-    return before.count(u'<') == before.count(u'>') + 1;
-}
+// The "<" in the text less its ">".
+qsizetype UnclosedBrackets(QStringView text) { return text.count(u'<') - text.count(u'>'); }
+
+// What the character adds to the "<" less the ">".
+int UnclosedBy(QChar character) { return character == u'<' ? 1 : character == u'>' ? -1 : 0; }
 
 bool KeyAt(const QString& text, qsizetype position, const THImage& image) {
     const QString part = text.mid(position, image.Name.size());
@@ -66,17 +65,21 @@ bool KeyAt(const QString& text, qsizetype position, const THImage& image) {
 }
 
 // The other keys, found going from the text's end to its start; each position takes the first
-// image whose key starts there.
+// image whose key starts there. A ">" closes a tag when the text before it opens one more tag
+// than it closes: the brackets before the position are counted once and kept as the scan moves
+// on, which a replacement never changes, as it only rewrites the text from the position on.
 QString ReplaceImageKeys(const TCardState& state, QString text, bool replaceInsideTags, double scale, bool marginsInPercent) {
     bool insideTag = false;
+    qsizetype unclosedBefore = UnclosedBrackets(text);
     for (qsizetype position = text.size() - 1; position >= 0; --position) {
+        unclosedBefore -= UnclosedBy(text[position]);
         if (!replaceInsideTags) {
             if (insideTag) {
                 insideTag = text[position] != u'<';
                 continue;
             }
             if (text[position] == u'<') continue;
-            if (text[position] == u'>' && ClosesTag(text, position)) {
+            if (text[position] == u'>' && unclosedBefore == 1) {
                 insideTag = true;
                 continue;
             }

@@ -30,7 +30,8 @@ QString WithoutViewportFiller(QString page) { return page.remove(QStringLiteral(
 
 THtmlMeasure RenderHtmlPage(const THtmlPageRendering& rendering, const QString& page, bool draw,
                             TComposeResult* drawn) {
-    if (const QString refused = HtmlPageOverBounds(page); !refused.isEmpty()) {
+    const QString refused = rendering.CheckedBounds ? *rendering.CheckedBounds : HtmlPageOverBounds(page);
+    if (!refused.isEmpty()) {
         if (drawn != nullptr) *drawn = TComposeResult::Refused(refused);
         return {};
     }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 #include "text/HtmlTextFit.h"
 #include "text/RichTextEngines.h"
 
@@ -19,6 +21,9 @@ struct THtmlPageRendering {
     TBrowserOptions Browser;
     TChromeOptions Chrome;
     QString PageFile;
+    // The page's bounds when its caller checked them already: empty when the page keeps them,
+    // else the refusal. Unset, the page is checked before it is laid out.
+    std::optional<QString> CheckedBounds;
 };
 
 // Lays the page out in the rectangle with the request's render size, and draws it when draw is

@@ -126,9 +126,10 @@ private:
     QString ComposePass(double reduction, bool boxesOn, THtmlRoundPage& round) const;
     QString WithBody(const QString& page) const;
     THtmlMeasure MeasurePrecisely(const QString& measuring, bool fitting);
-    THtmlMeasure MeasureInProbe(const QString& page, bool fitting = true) const;
-    THtmlMeasure MeasureDrawn(const QString& page, const THtmlMeasure& precise) const;
-    THtmlMeasure MeasureWithChrome(THtmlPageRendering rendering, const QString& page) const;
+    THtmlMeasure MeasureInProbe(const QString& page, bool fitting = true);
+    THtmlMeasure MeasureDrawn(const QString& page, const THtmlMeasure& precise);
+    THtmlMeasure MeasureWithChrome(THtmlPageRendering rendering, const QString& page);
+    THtmlMeasure Render(THtmlPageRendering rendering, const QString& page, bool draw, TComposeResult* drawn = nullptr);
     double EvenWidthLimit() const;
     void ApplyWidthPercent(const THtmlTextFit& fit);
     void DrawFinal();
@@ -163,6 +164,10 @@ private:
     // The page the last call laid out: the final drawing takes the last round's page from here.
     TKeptHtmlLayout FKeptLayout;
     THtmlRoundPage FPage;
+    // The bounds of the pages the rounds lay out, read from the first one: the rounds and the copy
+    // L measures differ from it only in values of their styles (font sizes, widths, a wrapper's
+    // place), never in their tags. Empty when it keeps them, else the refusal.
+    std::optional<QString> FPageBounds;
     THtmlPrecise FMeasured;
 };
 
@@ -426,31 +431,39 @@ THtmlMeasure THtmlTextLine::MeasurePrecisely(const QString& measuring, bool fitt
 }
 
 // The page laid out in the probe by the line's engine; Chrome lays it out itself only for a fit.
-THtmlMeasure THtmlTextLine::MeasureInProbe(const QString& page, bool fitting) const {
+THtmlMeasure THtmlTextLine::MeasureInProbe(const QString& page, bool fitting) {
     THtmlPageRendering measurer = FRendering;
     measurer.Request.Rect = FProbe;
     measurer.Request.RenderWidth = FProbe.Right - FProbe.Left;
     measurer.Request.RenderHeight = FProbe.Bottom - FProbe.Top;
     if (measurer.Engine == HTML_ENGINE_CHROME && fitting) return MeasureWithChrome(measurer, page);
     if (measurer.Engine == HTML_ENGINE_CHROME) measurer.Engine = HTML_ENGINE_BROWSER;
-    return RenderHtmlPage(measurer, page, false);
+    return Render(measurer, page, false);
 }
 
 // The size the drawing call would give. Chrome measures the page's height whatever the height of
 // its window, so the precise size of the round, when it took one, stands for the drawn one: the
 // measuring copy differs from the page only in where its wrappers put the text.
-THtmlMeasure THtmlTextLine::MeasureDrawn(const QString& page, const THtmlMeasure& precise) const {
-    if (FEngine != HTML_ENGINE_CHROME) return RenderHtmlPage(FRendering, page, false);
+THtmlMeasure THtmlTextLine::MeasureDrawn(const QString& page, const THtmlMeasure& precise) {
+    if (FEngine != HTML_ENGINE_CHROME) return Render(FRendering, page, false);
     if (precise.Width != 0 || precise.Height != 0) return precise;
     return MeasureWithChrome(FRendering, page);
 }
 
 // Chrome lays the page out from a file: each round's page goes to a temporary one with the script
 // that reports its size.
-THtmlMeasure THtmlTextLine::MeasureWithChrome(THtmlPageRendering rendering, const QString& page) const {
+THtmlMeasure THtmlTextLine::MeasureWithChrome(THtmlPageRendering rendering, const QString& page) {
     rendering.PageFile = FParts.WritePageFile(WithChromeMeasuring(page), false, true);
     if (rendering.PageFile.isEmpty()) return {};
-    return RenderHtmlPage(rendering, page, false);
+    return Render(rendering, page, false);
+}
+
+// The page laid out by the rendering's engine, and drawn when asked, its bounds checked once for
+// all the rounds.
+THtmlMeasure THtmlTextLine::Render(THtmlPageRendering rendering, const QString& page, bool draw, TComposeResult* drawn) {
+    if (!FPageBounds) FPageBounds = HtmlPageOverBounds(page);
+    rendering.CheckedBounds = FPageBounds;
+    return RenderHtmlPage(rendering, page, draw, drawn);
 }
 
 // G: the width the probe lays the text out in (its height for a turned text, whose layout is
@@ -492,7 +505,7 @@ void THtmlTextLine::DrawFinal() {
         if (FEngine == HTML_ENGINE_CHROME && FRendering.PageFile.isEmpty()) return;
     }
     TComposeResult drawn;
-    (void)RenderHtmlPage(FRendering, FPage.Page, true, &drawn);
+    (void)Render(FRendering, FPage.Page, true, &drawn);
     if (!drawn) FParts.LogFailure(drawn);
 }
 

@@ -198,6 +198,42 @@ TEST_F(HtmlKeysTest, KeysInsideTagsAreLeftAloneUnlessAsked) {
               QStringLiteral("<a title=\"") + tag + QStringLiteral("\">") + tag + QStringLiteral("</a> 1 > 0 ") + tag);
 }
 
+// Whether a key lies inside a tag is told by the brackets before it alone: a ">" closes a tag
+// when the text before it opens one more tag than it closes, whatever quotes or comments hold
+// the brackets. "@" stands for the image's tag.
+TEST_F(HtmlKeysTest, KeysInsideTagsAreToldByTheBracketsBeforeThem) {
+    EXPECT_TRUE(Run(ExecHtmlImage, WithFiles("1, *star*, %1, 3, 1.5")));
+    const QString tag = QStringLiteral("<img src=\"%1\" width=\"100\" height=\"50\" >").arg(File("one.png"));
+    const QString spans = QStringLiteral("<span>").repeated(250);
+    const QString strayEnds = QStringLiteral("</i>").repeated(2000);
+    const struct {
+        QString Text;
+        QString Expected;
+    } cases[] = {
+        {"<!-- *star* -->", "<!-- *star* -->"},
+        {"<!-- <b> --> *star*", "<!-- <b> --> @"},
+        {"<a title=\"1 > 0\">*star*</a>", "<a title=\"1 > 0\">@</a>"},
+        {"<a title=\"1 > 0 *star*\">x</a>", "<a title=\"1 > 0 @\">x</a>"},
+        {"<a title=\"a < b\">*star*</a>", "<a title=\"a < b\">@</a>"},
+        {"<a title='<*star*>'>x</a>", "<a title='<*star*>'>x</a>"},
+        {"<<b>*star*>", "<<b>*star*>"},
+        {"<a <b> *star*> *star*", "<a <b> *star*> @"},
+        {"<b *star*>>*star*", "<b *star*>>@"},
+        {"<a *star*", "<a @"},
+        {"*star* <a", "@ <a"},
+        {"*star*> *star* <", "@> @ <"},
+        {"1 > 0 *star* < 2 *star*", "1 > 0 @ < 2 @"},
+        {"a < b > *star*", "a < b > @"},
+        {">*star*<", ">@<"},
+        {"<*star*>", "<*star*>"},
+        {"<b>>*star*", "<b>>@"},
+        {"*star*<b>*star*</b>*star*", "@<b>@</b>@"},
+        {spans + "*star*" + strayEnds + "*star*" + strayEnds, spans + "@" + strayEnds + "@" + strayEnds},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(Images(test.Text), QString(test.Expected).replace(u'@', tag)) << test.Text.left(80).toStdString();
+}
+
 TEST_F(HtmlKeysTest, AnEmptyFileDeletesTheImageAndAMissingOneChangesNothing) {
     EXPECT_TRUE(Run(ExecHtmlImage, WithFiles("1, *star*, %1, 3, 1.5")));
     EXPECT_TRUE(Run(ExecHtmlImage, QStringLiteral("1, *star*, ") + File("missing.png") + QStringLiteral(", 6, 3")));

@@ -100,6 +100,21 @@ TEST_F(HtmlTextExecutorsTest, FittingATextWithoutAStyleTagSaysSoAndDrawsItOnce) 
     EXPECT_GE(LowestInk(), Box.Top);
 }
 
+// A text that keeps the bounds until it is composed: its 20,000 elements reach the bound, and the
+// style block, the body and the style tag's element the page puts around them pass it. Whether
+// it is fitted, grown, evened or measured, the line is refused once and draws nothing.
+TEST_F(HtmlTextExecutorsTest, ATextPastTheBoundsOnceComposedIsRefusedOnceWhateverItsFit) {
+    const QString text = QStringLiteral("<i>x</i>").repeated(20'000);
+    const QString refused = QStringLiteral("HTML text refused: more than 20000 elements");
+    for (const QString& flags : {QStringLiteral("A"), QStringLiteral("AL"), QStringLiteral("AF"), QStringLiteral("AJ"),
+                                 QStringLiteral("AG"), QStringLiteral("AFJ"), QStringLiteral("EF")}) {
+        View.Lines.clear();
+        Draw(text, flags);
+        EXPECT_EQ(LogText().count(refused), 1) << flags.toStdString() << "\n" << LogText().left(2000).toStdString();
+        EXPECT_EQ(LowestInk(), -1) << flags.toStdString();
+    }
+}
+
 TEST_F(HtmlTextExecutorsTest, AnUnknownFontTagIsNamedAndTheTextStillDrawn) {
     Draw(QStringLiteral("words"), QStringLiteral("A"), QStringLiteral("nosuch"));
     EXPECT_TRUE(LogText().contains(QStringLiteral("Font tag <nosuch> not found"))) << LogText().toStdString();
