@@ -22,6 +22,13 @@ QString WithReason(const QString& text, const QString& reason) {
     return reason.isEmpty() ? text : text + QStringLiteral(" (") + reason + u')';
 }
 
+// The print service as its messages name it: the socket it listens on, else its host and port.
+QString ServiceName() {
+    const QString server = QString::fromUtf8(cupsServer());
+    if (server.startsWith(u'/')) return server;
+    return QStringLiteral("%1:%2").arg(server).arg(ippPort());
+}
+
 // The printers the print service has, each as "<name>".
 QStringList PrinterNames() {
     cups_dest_t* printers = nullptr;
@@ -36,7 +43,7 @@ QStringList PrinterNames() {
 // The print service names no default printer the same way whether it does not run at all, has no
 // printer or has printers of which none is the default: a connection and its list tell which.
 QString NoDefaultPrinterReason() {
-    const QString server = QString::fromUtf8(cupsServer());
+    const QString server = ServiceName();
     http_t* connection = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
     if (!connection) return QStringLiteral("the print service <%1> does not answer").arg(server);
     httpClose(connection);
