@@ -112,6 +112,27 @@ TEST_F(OnScreenWindowSizesTest, TheMainWindowWithABuiltDeckFitsTheScreenWithItsC
     EXPECT_EQ(Joined(FaultsShown(window)), std::string());
 }
 
+// The window, shown maximised, restored by the window manager (as its title bar's restore button
+// does): the normal size it comes back to, once the manager has framed it.
+bool RestoredFromMaximized(QWidget& window) {
+    if (!QTest::qWaitFor([&window] { return window.isMaximized(); }, 5000)) return false;
+    Settle(300);
+    const QRect maximized = window.geometry();
+    window.showNormal();
+    if (!QTest::qWaitFor([&window, maximized] { return !window.isMaximized() && window.geometry() != maximized; }, 5000))
+        return false;
+    Settle(300);
+    return true;
+}
+
+// The main window opens maximised; restored, it lies inside the screen with its frame.
+TEST_F(OnScreenWindowSizesTest, TheRestoredMainWindowFitsTheScreenWithItsFrame) {
+    TfrmMain& window = ShownWindow(VisualDeck);
+    ASSERT_TRUE(WaitUntilExposed(window));
+    ASSERT_TRUE(RestoredFromMaximized(window));
+    EXPECT_EQ(Joined(FaultsShown(window)), std::string());
+}
+
 // The items of a shown menu that lie outside the screen; every submenu is opened by a click on its
 // item and searched the same way.
 QStringList ItemsOffTheScreen(QMenu& menu) {
