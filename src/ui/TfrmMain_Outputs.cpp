@@ -16,6 +16,7 @@
 #include "deck/TDeck.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/TDeckPages.h"
+#include "platform/FormPlacement.h"
 #include "platform/Processes.h"
 #include "session/TDeckSession.h"
 #include "ui/ChosenPrinterJobs.h"
@@ -26,6 +27,25 @@
 #include "ui/TfrmSavePDF.h"
 
 namespace tavomir {
+
+namespace {
+
+// The print preview's size when it is not maximised: room for its tool bar and a tall page.
+constexpr int PreviewDesignedWidth = 900;
+constexpr int PreviewDesignedHeight = 1000;
+
+// Maximised, the page shows large and the tool bar has room for every command: at its own size
+// on a small screen, Print went behind the bar's arrow for more. Restored, the window manager
+// gives it back the size it had before it was maximised: left to the dialog, a strip too low to
+// show the page.
+void ShowPreviewMaximized(QPrintPreviewDialog& preview) {
+    const TFormPlacement normal = CentredPlacement(PreviewDesignedWidth, PreviewDesignedHeight, TScreenLayout::Current());
+    preview.resize(normal.Width, normal.Height);
+    preview.move(normal.Left, normal.Top);
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+}
+
+}  // namespace
 
 void TfrmMain::actPrintExecute() { PrintCurrentDeck(*CurrentDeck()); }
 
@@ -48,9 +68,7 @@ void TfrmMain::PrintCurrentDeck(TDeck& deck) {
         if (IsPreviewPainting(*target) || target->outputFormat() != QPrinter::NativeFormat) (void)paint(*target);
         else printed = PrintOnChosenPrinter(*target, paint);
     });
-    // Maximised, the page shows large and the tool bar has room for every command: at its own
-    // size on a small screen, Print went behind the bar's arrow for more.
-    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    ShowPreviewMaximized(preview);
     preview.exec();
     TDeckSession* session = FSessions->Of(deck);
     if (!printed || session == nullptr) return;

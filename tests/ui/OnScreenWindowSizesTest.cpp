@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QMenu>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QToolBar>
 #include <QTest>
 #include <QTimer>
@@ -285,6 +286,35 @@ TEST_F(OnScreenWindowSizesTest, ThePrintPreviewShowsEveryToolBarCommand) {
     EXPECT_EQ(Joined(faults), std::string());
     EXPECT_EQ(hidden.join(u',').toStdString(), std::string());
     EXPECT_TRUE(printShown);
+}
+
+// Restored from its maximised start, the print preview keeps a usable size: inside the screen,
+// Print on its tool bar, and the page, fitted to the view, at least half the room high.
+TEST_F(OnScreenWindowSizesTest, TheRestoredPrintPreviewShowsItsPageAndPrint) {
+    TfrmMain& window = ShownWindow(VisualDeck);
+    ASSERT_TRUE(WaitUntilExposed(window));
+    bool restored = false;
+    bool printShown = false;
+    QSize view;
+    const QStringList faults = FaultsOfModal<QPrintPreviewDialog>(
+        [&window] { window.Action(QStringLiteral("actPrint"))->trigger(); },
+        [&restored, &printShown, &view](QPrintPreviewDialog& preview) {
+            restored = RestoredFromMaximized(preview);
+            const QStringList restoredFaults = FaultsShown(preview);
+            for (const QString& fault : restoredFaults) ADD_FAILURE() << "restored: " << fault.toStdString();
+            if (auto* bar = preview.findChild<QToolBar*>())
+                for (QAction* action : bar->actions()) {
+                    QWidget* shown = bar->widgetForAction(action);
+                    if (action->text().contains(QStringLiteral("Print")) && shown != nullptr && shown->isVisible()) printShown = true;
+                }
+            if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) view = pages->size();
+            preview.reject();
+        });
+    EXPECT_EQ(Joined(faults), std::string());
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(printShown);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(view.height() * 2, room.height()) << view.width() << "x" << view.height();
 }
 
 // The windows that stay open beside the main window: the deck's log and the deck comparison.
