@@ -47,6 +47,17 @@ bool IsOffScreen(const TFormPlacement& placement, const TScreenLayout& screens) 
            || !LiesOnSomeMonitor(placement, screens);
 }
 
+// Where a window of the size lies centred with its frame, in the screen's room or, where the room
+// is not known, on the whole screen. The sizes are the window's own: the manager's frame comes
+// round them, and a window centred by its own size alone reached past the screen's bottom.
+QPoint CentredPlace(int width, int height, const TScreenLayout& screens) {
+    const QRect area = screens.Room.isEmpty() ? QRect(QPoint(0, 0), screens.Screen) : screens.Room;
+    // No frame given is no frame: an empty QSize is -1 by -1.
+    const QSize frame = screens.FrameAllowance.expandedTo(QSize(0, 0));
+    // Integer division drops the fraction toward zero.
+    return {area.left() + (area.width() - width - frame.width()) / 2, area.top() + (area.height() - height - frame.height()) / 2};
+}
+
 }  // namespace
 
 QSize LargestWindowSize(const TScreenLayout& screens) {
@@ -68,25 +79,28 @@ TScreenLayout TScreenLayout::Current() {
     return layout;
 }
 
+TFormPlacement CentredPlacement(int width, int height, const TScreenLayout& screens) {
+    FitIntoRoom(width, height, screens);
+    const QPoint place = CentredPlace(width, height, screens);
+    return {place.x(), place.y(), width, height, false};
+}
+
 TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, int defaultHeight,
                                     bool defaultMaximized, const TScreenLayout& screens) {
-    FitIntoRoom(defaultWidth, defaultHeight, screens);
-    // Integer division drops the fraction toward zero.
-    const int centredLeft = (screens.Screen.width() - defaultWidth) / 2;
-    const int centredTop = (screens.Screen.height() - defaultHeight) / 2;
+    const TFormPlacement centred = CentredPlacement(defaultWidth, defaultHeight, screens);
     TFormPlacement placement;
-    placement.Width = ReadIniInteger(section, KeyWidth, defaultWidth);
-    placement.Height = ReadIniInteger(section, KeyHeight, defaultHeight);
-    placement.Left = ReadIniInteger(section, KeyLeft, centredLeft);
-    placement.Top = ReadIniInteger(section, KeyTop, centredTop);
+    placement.Width = ReadIniInteger(section, KeyWidth, centred.Width);
+    placement.Height = ReadIniInteger(section, KeyHeight, centred.Height);
+    placement.Left = ReadIniInteger(section, KeyLeft, centred.Left);
+    placement.Top = ReadIniInteger(section, KeyTop, centred.Top);
     if (FitIntoRoom(placement.Width, placement.Height, screens)) {
         const QSize largest = LargestWindowSize(screens);
         placement.Left = qBound(screens.Room.left(), placement.Left, screens.Room.left() + largest.width() - placement.Width);
         placement.Top = qBound(screens.Room.top(), placement.Top, screens.Room.top() + largest.height() - placement.Height);
     }
     if (IsOffScreen(placement, screens)) {
-        placement.Left = centredLeft;
-        placement.Top = centredTop;
+        placement.Left = centred.Left;
+        placement.Top = centred.Top;
     }
     placement.Maximized = ReadIniBool(section, KeyMaximized, defaultMaximized);
     return placement;

@@ -37,10 +37,14 @@ struct TScreenLayout {
 // Reads "win_width", "win_height", "win_left", "win_top" and "maximized" of the section. No
 // window comes back larger than the screen's room (less a title bar's height): a
 // stored or default size beyond it shrinks to it, and a shrunk window lies inside the room. A
-// window that would lie off the primary screen or on no monitor is centred on the primary
-// screen by its default size.
+// window with nothing stored, or that would lie off the primary screen or on no monitor, is
+// centred by its default size, frame included, in the primary screen's room (on the whole screen
+// when the room is not known).
 TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, int defaultHeight,
                                     bool defaultMaximized, const TScreenLayout& screens);
+// A window of the size, shrunk into the screen's room when larger, centred with its frame in the
+// room (on the whole screen when the room is not known): for a window that remembers no place.
+TFormPlacement CentredPlacement(int width, int height, const TScreenLayout& screens);
 // The largest size a window may take so that it and its frame lie in the room; empty when the
 // room limits nothing.
 QSize LargestWindowSize(const TScreenLayout& screens);

@@ -2,6 +2,9 @@
 // print service (CUPS); loaded by the first print of the run.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QSizeF>
 #include <QString>
 
@@ -9,7 +12,19 @@
 
 namespace tavomir {
 
-constexpr int PrintModuleVersion = 1;
+constexpr int PrintModuleVersion = 2;
+
+// A PDF file to print as one job of the title, on sheets of the size in millimetres (either way
+// round), on the printer of the name ("name/instance" for one of its instances) or, without one,
+// on the user's default printer. The options (a print dialog's copies, sides and the print
+// service's own choices) go after the printer's own and the sheet's, as their names and values.
+struct TPrintRequest {
+    QString PdfFile;
+    QString Title;
+    QSizeF SheetMillimetres;
+    QString Printer;
+    QList<QPair<QByteArray, QByteArray>> Options;
+};
 
 // What the print service made of a document: the printer it went to and the job number it got
 // there, or why it printed nothing (no printer, a job the printer refused).
@@ -24,9 +39,8 @@ struct TPrintModuleApi {
     static constexpr const char* Entry = "TavomirPrintModule";
 
     int Version = PrintModuleVersion;  // first, where the loader looks for it
-    // The PDF file printed on the user's default printer as one job of the title, on sheets of the
-    // size in millimetres (either way round).
-    TPrintSubmission (*PrintPdfOnDefaultPrinter)(const QString& pdfFile, const QString& title, QSizeF sheetMillimetres) = nullptr;
+    // The request's file printed as one job.
+    TPrintSubmission (*PrintPdf)(const TPrintRequest& request) = nullptr;
 };
 
 // Loaded by the first print of the run.

@@ -140,6 +140,9 @@ public:
     // higher than the page prints nothing. Logged with the printer and job, or as "Deck not
     // printed: " and why.
     TResult<TPrintJob> PrintDeckDirect(const QString& title);
+    // A print of the pages the title names, made elsewhere (the window's print preview), logged
+    // as the direct print logs its own; the line logged.
+    QString ReportPrinted(const QString& title, const TResult<TPrintJob>& printed);
     bool SaveCanvas();
     // The card images of every card the save names, as batch mode writes them: a deck whose last
     // build drew only part of its cards is built whole first.

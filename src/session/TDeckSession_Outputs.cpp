@@ -97,13 +97,17 @@ TFileResult TDeckSession::SavePageBitmaps(const QString& fileName) {
 
 TResult<TPrintJob> TDeckSession::PrintDeckDirect(const QString& title) {
     const TResult<TPrintJob> printed = tavomir::PrintDeckDirect(FDeck, title);
-    if (printed)
-        Log().AddMessage(QStringLiteral("...<%1> sent to the printer <%2> as job %3.")
-                             .arg(title, printed.Value().Printer)
-                             .arg(printed.Value().Job));
-    else
-        Log().AddMessage(QStringLiteral("Deck not printed: %1").arg(printed.Reason()));
+    ReportPrinted(title, printed);
     return printed;
+}
+
+QString TDeckSession::ReportPrinted(const QString& title, const TResult<TPrintJob>& printed) {
+    const QString line = printed ? QStringLiteral("...<%1> sent to the printer <%2> as job %3.")
+                                       .arg(title, printed.Value().Printer)
+                                       .arg(printed.Value().Job)
+                                 : QStringLiteral("Deck not printed: %1").arg(printed.Reason());
+    Log().AddMessage(line);
+    return line;
 }
 
 bool TDeckSession::SaveCanvas() { return SaveCanvasImage(Log(), FDeck); }

@@ -25,11 +25,7 @@ int RunWindowedProgram(int& argc, char** argv, const TWindowedStart& start) {
         return 0;
     }
     // The folder prompts of the headless layers ask through the program's own dialog.
-    SetFolderPrompt([](const QString& caption, const QString& folder) -> std::optional<QString> {
-        const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
-        if (chosen.isEmpty()) return std::nullopt;
-        return chosen;
-    });
+    SetFolderPrompt(AskForFolderInDialog);
     const TApplicationWindows windows;
     // Child copies of THREADS and TAVOMIR run this very program.
     windows.Main().Module().SetChildProgram(QCoreApplication::applicationFilePath());
@@ -38,6 +34,12 @@ int RunWindowedProgram(int& argc, char** argv, const TWindowedStart& start) {
         LoadScriptAtStart(windows.Main(), start.Script, start.MissingFiles);
     windows.Main().show();
     return application.exec();
+}
+
+std::optional<QString> AskForFolderInDialog(const QString& caption, const QString& folder) {
+    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
 }
 
 void LoadScriptAtStart(TfrmMain& window, const QString& script, const QStringList& missingFiles) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace tavomir {
 
@@ -28,5 +29,8 @@ int RunWindowedProgram(int& argc, char** argv, const TWindowedStart& start = {})
 // the last work were opened again; the window stays open with it. The log names each missing
 // file the command line gave.
 void LoadScriptAtStart(TfrmMain& window, const QString& script, const QStringList& missingFiles = {});
+// The folder prompt of the headless layers as the program answers it: the folder dialog over the
+// active window, starting in the folder; nothing when the user cancelled.
+std::optional<QString> AskForFolderInDialog(const QString& caption, const QString& folder);
 
 }  // namespace tavomir

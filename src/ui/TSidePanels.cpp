@@ -139,6 +139,10 @@ void TSidePanels::RefreshTagList() {
         deck->CardState().Carried.Tags.GetListText(deck->Cards().CardCount).split(u'\n', Qt::SkipEmptyParts));
 }
 
+void TSidePanels::ClearTagList() {
+    if (pnTag != nullptr) pnTag->SetTagLines({});
+}
+
 void TSidePanels::lboTagListClick() {
     const int selected = pnTag->SelectedTagIndex();
     if (selected < 0) return;

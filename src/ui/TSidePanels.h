@@ -38,6 +38,8 @@ public:
     void RefreshSidePanels();
     // Only while the tag panel shows: the current deck's tag lines.
     void RefreshTagList();
+    // No tag lines: the deck was emptied, and its card count stays until it is validated again.
+    void ClearTagList();
     void lboTagListClick();
     void lboTagListDblClick();
     void lboTagListMouseUp(Qt::MouseButton button, QPoint mouse);

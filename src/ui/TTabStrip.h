@@ -33,8 +33,8 @@ public:
     void actTabDelExecute();
     void actTabNextExecute();
     void actTabPrevExecute();
-    // Closes every tab but the first, asking for each, and starts a new deck in the first; false
-    // when a question was cancelled.
+    // Closes every tab but the first, asking for each, and starts a new deck in the first, which
+    // the window then shows; false when a question was cancelled.
     bool CloseExtraTabs();
     void ShowPreviewOfCurrentDeck(bool shown);
     void ShowCanvasOfCurrentDeck(bool shown);
@@ -46,6 +46,7 @@ private:
     // button.
     bool HandleTabStripEvent(QEvent& event);
     void SelectTabAt(int position);
+    void ShowEmptiedDeck();
 
     TfrmMain& FWindow;
     QToolButton* btnTabAdd = nullptr;

@@ -170,6 +170,9 @@ public:
     TDeck& Deck(int index) const { return FDecks.GetDeck(index); }
     TScriptEditor* Editor(int index) const;
     void SelectDeckTab(int index);
+    // The actions, the range boxes, the card panel and the side panels show the current tab's
+    // deck again, as when its tab was chosen.
+    void ShowCurrentTab() { pcEditChange(); }
     QTabWidget& Tabs() const { return *pcEdit; }
     // Which deck each tab holds, in the order the tabs show.
     TScriptTabs& TabTags() { return FTabs; }

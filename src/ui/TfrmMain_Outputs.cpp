@@ -10,23 +10,48 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <optional>
+
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/TDeckPages.h"
+#include "platform/FormPlacement.h"
 #include "platform/Processes.h"
 #include "session/TDeckSession.h"
+#include "ui/ChosenPrinterJobs.h"
 #include "ui/TMainBuildProgress.h"
+#include "ui/TMainSessions.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmSavePDF.h"
 
 namespace tavomir {
 
+namespace {
+
+// The print preview's size when it is not maximised: room for its tool bar and a tall page.
+constexpr int PreviewDesignedWidth = 900;
+constexpr int PreviewDesignedHeight = 1000;
+
+// Maximised, the page shows large and the tool bar has room for every command: at its own size
+// on a small screen, Print went behind the bar's arrow for more. Restored, the window manager
+// gives it back the size it had before it was maximised: left to the dialog, a strip too low to
+// show the page.
+void ShowPreviewMaximized(QPrintPreviewDialog& preview) {
+    const TFormPlacement normal = CentredPlacement(PreviewDesignedWidth, PreviewDesignedHeight, TScreenLayout::Current());
+    preview.resize(normal.Width, normal.Height);
+    preview.move(normal.Left, normal.Top);
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+}
+
+}  // namespace
+
 void TfrmMain::actPrintExecute() { PrintCurrentDeck(*CurrentDeck()); }
 
 // The print preview of the deck's pages, which prints them through the print dialog; a card the
-// page cannot hold is refused first, as the PDF refuses it.
+// page cannot hold is refused first, as the PDF refuses it. Paper goes to the print service as a
+// job of the program's own, so that the log and a message tell when the service refused it.
 void TfrmMain::PrintCurrentDeck(TDeck& deck) {
     if (const QString refusal = PrintRefusal(deck); !refusal.isEmpty()) {
         FUser->ShowMessage(refusal);
@@ -36,12 +61,19 @@ void TfrmMain::PrintCurrentDeck(TDeck& deck) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(deck.Document().FileName).completeBaseName());
     QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&pages](QPrinter* target) { pages.PaintAllPages(*target, true, false); });
-    // Maximised, the page shows large and the tool bar has room for every command: at its own
-    // size on a small screen, Print went behind the bar's arrow for more.
-    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    std::optional<TResult<TPrintJob>> printed;
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&pages, &printed](QPrinter* target) {
+        const auto paint = [&pages](QPrinter& device) { return pages.PaintAllPages(device, true, false); };
+        // The preview's pictures and a file the dialog chose are painted where they are asked for.
+        if (IsPreviewPainting(*target) || target->outputFormat() != QPrinter::NativeFormat) (void)paint(*target);
+        else printed = PrintOnChosenPrinter(*target, paint);
+    });
+    ShowPreviewMaximized(preview);
     preview.exec();
+    TDeckSession* session = FSessions->Of(deck);
+    if (!printed || session == nullptr) return;
+    const QString reported = session->ReportPrinted(printer.docName(), *printed);
+    if (!*printed) FUser->ShowMessage(reported);
 }
 
 void TfrmMain::actPrintScriptExecute() { PrintScript(*CurrentDeck()); }

@@ -9,36 +9,18 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "app/BatchProgram.h"
 #include "platform/QpdfModuleApi.h"
+#include "support/ClosedPort.h"
 #include "support/HostilePdfs.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
+using testing::ClosedPort;
 using testing::RunProgram;
 using testing::TRunResult;
-
-// A port of this machine that nobody listens on: bound for a moment and let go.
-int ClosedPort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(socket);
-    return port;
-}
 
 // An SVG whose rectangles are all blurred.
 QByteArray BlurredRectangles(int count) {

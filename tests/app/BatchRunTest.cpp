@@ -20,6 +20,7 @@
 #include "app/BatchProgram.h"
 #include "platform/FileReads.h"
 #include "platform/TIniFile.h"
+#include "support/ClosedPort.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
@@ -104,19 +105,26 @@ TEST_F(BatchRunTest, WhatCannotBeDoneWithoutABuildIsAFailure) {
     EXPECT_EQ(noAction.ExitCode, 2);
     EXPECT_TRUE(noAction.Errors.contains(QStringLiteral("No action given")));
 
-    // No print service answers where the environment points: there is no printer to print on.
-    QProcessEnvironment noPrinter = QProcessEnvironment::systemEnvironment();
-    noPrinter.insert(QStringLiteral("CUPS_SERVER"), Home.filePath(QStringLiteral("nobody-listens.sock")));
-    const TRunResult output = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC"), QStringLiteral("/PRINT"),
-                                          QStringLiteral("/NOINISAVE")},
-                                         Home.path(), noPrinter);
-    EXPECT_EQ(output.ExitCode, 2);
-    EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck valid")));  // validated first
-    EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck not printed: Unable to print: there is no default printer "
-                                                     "(the print service <%1> does not answer)")
-                                           .arg(noPrinter.value(QStringLiteral("CUPS_SERVER")))))
-        << output.Errors.toStdString();
-    EXPECT_EQ(output.Errors.count(QStringLiteral("Unable to print")), 1) << output.Errors.toStdString();
+    // No print service answers where the environment points, on a socket or at a host's port:
+    // there is no printer to print on, and the message names the service as the user set it.
+    const int port = testing::ClosedPort();
+    ASSERT_GT(port, 0);
+    const QString socket = Home.filePath(QStringLiteral("nobody-listens.sock"));
+    const QString hostAndPort = QStringLiteral("127.0.0.1:%1").arg(port);
+    for (const QString& server : {socket, hostAndPort}) {
+        QProcessEnvironment noPrinter = QProcessEnvironment::systemEnvironment();
+        noPrinter.insert(QStringLiteral("CUPS_SERVER"), server);
+        const TRunResult output = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC"), QStringLiteral("/PRINT"),
+                                              QStringLiteral("/NOINISAVE")},
+                                             Home.path(), noPrinter);
+        EXPECT_EQ(output.ExitCode, 2) << server.toStdString();
+        EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck valid")));  // validated first
+        EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck not printed: Unable to print: there is no default printer "
+                                                         "(the print service <%1> does not answer)")
+                                               .arg(server)))
+            << output.Errors.toStdString();
+        EXPECT_EQ(output.Errors.count(QStringLiteral("Unable to print")), 1) << output.Errors.toStdString();
+    }
 }
 
 // Twelve small cards in a folder of the test's own.

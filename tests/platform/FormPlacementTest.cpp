@@ -1,6 +1,8 @@
 // Window placements kept in the settings file, and the centring of windows that come back off screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/FormPlacement.h"
 #include "platform/SettingsFile.h"
 #include "support/SettingsHome.h"
@@ -78,9 +80,39 @@ TEST_F(FormPlacementTest, AWindowLargerThanTheScreensRoomShrinksIntoIt) {
                   QRect(entry.ExpectedLeft, entry.ExpectedTop, entry.ExpectedWidth, entry.ExpectedHeight))
             << entry.Width << "x" << entry.Height;
     }
-    // With nothing stored the designed size shrinks and the window is centred by it.
+    // With nothing stored the designed size shrinks and the window is centred by it, its frame
+    // inside the room: it fills the room exactly.
     const TFormPlacement designed = RestoreFormPlacement("form_main", 1227, 731, true, small);
-    EXPECT_EQ(QRect(designed.Left, designed.Top, designed.Width, designed.Height), QRect(4, 30, 1016, 708));
+    EXPECT_EQ(QRect(designed.Left, designed.Top, designed.Width, designed.Height), QRect(0, 0, 1016, 708));
+}
+
+// The window's size is its own; the manager's frame comes round it. Centred, the window and its
+// frame lie inside the room: on a 1024 x 768 screen the designed main window, narrowed to the
+// room, left its frame's bottom past the screen's edge.
+TEST_F(FormPlacementTest, ACentredWindowLiesInsideTheRoomWithItsFrame) {
+    const QSize frame(8, 32);
+    const struct {
+        QRect Room;
+        int Width, Height;  // designed
+    } cases[] = {
+        {QRect(0, 0, 1024, 768), 1227, 731},
+        {QRect(0, 0, 1024, 768), 400, 300},
+        {QRect(0, 28, 1024, 740), 1227, 731},
+        {QRect(0, 0, 1600, 1000), 1227, 731},
+        {QRect(48, 0, 976, 768), 900, 760},
+    };
+    for (const auto& entry : cases) {
+        const TScreenLayout screens{QSize(entry.Room.right() + 1, entry.Room.bottom() + 1), {QRect(QPoint(0, 0), entry.Room.bottomRight())},
+                                    entry.Room, frame};
+        const TFormPlacement placement = RestoreFormPlacement("form_main", entry.Width, entry.Height, false, screens);
+        const QRect framed(placement.Left, placement.Top, placement.Width + frame.width(), placement.Height + frame.height());
+        EXPECT_TRUE(entry.Room.contains(framed)) << entry.Width << "x" << entry.Height << " in " << entry.Room.width() << "x"
+                                                 << entry.Room.height() << ": " << framed.x() << "," << framed.y() << " "
+                                                 << framed.width() << "x" << framed.height();
+        // Centred: as much room either side.
+        EXPECT_LE(std::abs((framed.left() - entry.Room.left()) - (entry.Room.right() - framed.right())), 1);
+        EXPECT_LE(std::abs((framed.top() - entry.Room.top()) - (entry.Room.bottom() - framed.bottom())), 1);
+    }
 }
 
 // A panel along the screen's top or left edge moves the room: a shrunk window comes back below or

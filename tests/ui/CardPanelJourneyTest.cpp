@@ -1,9 +1,23 @@
 // A user's way to the virtual table: the deck named on the command line is in the window, the
 // keys of Validate and Build (Alt and their buttons' underlined letters) run it, and the table's
-// button under the card shows its deck. The clicks land on the shown buttons, as a person's would.
+// button under the card shows its deck; Open all, which starts over in the first tab, leaves the
+// card panel on the deck that tab then holds. The clicks land on the shown buttons, as a person's
+// would.
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 
+#include "platform/FileOperations.h"
 #include "ui/JourneyFixture.h"
+#include "ui/ModalAnswer.h"
+#include "ui/TCardImageView.h"
+#include "ui/TCardPanel.h"
 #include "ui/TfrmTable.h"
 
 namespace tavomir {
@@ -38,6 +52,79 @@ TEST_F(CardPanelJourneyTest, OpenValidateBuildAndOpenTheTableFromItsButton) {
     ASSERT_FALSE(table->Model().Objects().empty());
     EXPECT_EQ(table->Model().Objects()[0]->Name, QStringLiteral("Main"));
     table->hide();
+}
+
+// What the card panel and its neighbours show of the current tab's deck: the card's picture and
+// number, the range boxes, the card list and the status below the log.
+struct TShownDeck {
+    bool Picture = false;
+    QString CardNumber;
+    QString RangeStart;
+    QString RangeEnd;
+    int ListedCards = 0;
+    QString Status;
+};
+
+TShownDeck ShownDeck(TfrmMain& window) {
+    TShownDeck shown;
+    shown.Picture = !window.CardPanel().CardImageView()->Image().isNull();
+    shown.CardNumber = window.findChild<QPushButton*>(QStringLiteral("dbtNum"))->text();
+    shown.RangeStart = window.findChild<QLineEdit*>(QStringLiteral("edtRangeStart"))->text();
+    shown.RangeEnd = window.findChild<QLineEdit*>(QStringLiteral("edtRangeEnd"))->text();
+    shown.ListedCards = window.findChild<QListWidget*>(QStringLiteral("lboTagList"))->count();
+    shown.Status = window.StatusText();
+    return shown;
+}
+
+// The example deck built, then "all" on the left bar and, in the folder dialog, a folder with one
+// script: the first tab holds that script, unbuilt, and nothing of the example deck stays shown.
+TEST_F(CardPanelJourneyTest, OpenAllLeavesTheCardPanelOnTheDeckOfTheTab) {
+    QDir(Folder.path()).mkpath(QStringLiteral("example"));
+    for (const char* name : {"creatures.tvm", "creatures.csv", "emblem.png"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOMIR_EXAMPLES "/") + QString::fromLatin1(name),
+                                Folder.filePath(QStringLiteral("example/") + QString::fromLatin1(name))))
+            << name;
+    const QString other = WriteScript(QStringLiteral("other/other.tvm"), "CARDS=2\nCARDSIZE=6,9\n");
+    TfrmMain& window = StartWithScript(Folder.filePath(QStringLiteral("example/creatures.tvm")));
+    ASSERT_NO_FATAL_FAILURE(ValidateAndBuild());
+    const TShownDeck built = ShownDeck(window);
+    ASSERT_TRUE(built.Picture);
+    ASSERT_EQ(built.CardNumber, QStringLiteral("1"));
+    ASSERT_EQ(built.RangeStart + u'-' + built.RangeEnd, QStringLiteral("1-6"));
+    ASSERT_EQ(built.ListedCards, 6);
+    ASSERT_EQ(built.Status, QStringLiteral("Deck valid"));
+
+    // The folder is typed into the program's folder dialog and chosen with its button.
+    SetFolderPrompt(AskForFolderInDialog);
+    bool folderAsked = false;
+    AnswerNextModal<QFileDialog>([&folderAsked, &other](QFileDialog& dialog) {
+        folderAsked = true;
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QPushButton* choose = buttons != nullptr ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        if (name == nullptr || choose == nullptr) {
+            dialog.reject();
+            return;
+        }
+        // Pasted whole, as typed letters would open the name completion at every "/".
+        QGuiApplication::clipboard()->setText(QFileInfo(other).absolutePath());
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        Click(choose, "Choose");
+    });
+    Click<QAbstractButton>(window, "btnOpenAll");
+    SetFolderPrompt(nullptr);
+    ASSERT_TRUE(folderAsked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.CurrentDeck()->Document().FileName == other; }, 5000))
+        << window.CurrentDeck()->Document().FileName.toStdString();
+    EXPECT_EQ(window.DeckCount(), 1);
+
+    const TShownDeck shown = ShownDeck(window);
+    EXPECT_FALSE(shown.Picture);
+    EXPECT_EQ(shown.CardNumber.toStdString(), "");
+    EXPECT_EQ((shown.RangeStart + u'-' + shown.RangeEnd).toStdString(), "-");
+    EXPECT_EQ(shown.ListedCards, 0);
+    EXPECT_EQ(shown.Status.toStdString(), "");
 }
 
 }  // namespace

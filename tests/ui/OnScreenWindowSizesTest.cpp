@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QMenu>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QToolBar>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +110,27 @@ TEST_F(OnScreenWindowSizesTest, EveryProgramWindowFitsTheScreenWithItsCaptionsWh
 
 TEST_F(OnScreenWindowSizesTest, TheMainWindowWithABuiltDeckFitsTheScreenWithItsCaptionsWhole) {
     TfrmMain& window = ShownWindow(VisualDeck);
+    EXPECT_EQ(Joined(FaultsShown(window)), std::string());
+}
+
+// The window, shown maximised, restored by the window manager (as its title bar's restore button
+// does): the normal size it comes back to, once the manager has framed it.
+bool RestoredFromMaximized(QWidget& window) {
+    if (!QTest::qWaitFor([&window] { return window.isMaximized(); }, 5000)) return false;
+    Settle(300);
+    const QRect maximized = window.geometry();
+    window.showNormal();
+    if (!QTest::qWaitFor([&window, maximized] { return !window.isMaximized() && window.geometry() != maximized; }, 5000))
+        return false;
+    Settle(300);
+    return true;
+}
+
+// The main window opens maximised; restored, it lies inside the screen with its frame.
+TEST_F(OnScreenWindowSizesTest, TheRestoredMainWindowFitsTheScreenWithItsFrame) {
+    TfrmMain& window = ShownWindow(VisualDeck);
+    ASSERT_TRUE(WaitUntilExposed(window));
+    ASSERT_TRUE(RestoredFromMaximized(window));
     EXPECT_EQ(Joined(FaultsShown(window)), std::string());
 }
 
@@ -264,6 +286,35 @@ TEST_F(OnScreenWindowSizesTest, ThePrintPreviewShowsEveryToolBarCommand) {
     EXPECT_EQ(Joined(faults), std::string());
     EXPECT_EQ(hidden.join(u',').toStdString(), std::string());
     EXPECT_TRUE(printShown);
+}
+
+// Restored from its maximised start, the print preview keeps a usable size: inside the screen,
+// Print on its tool bar, and the page, fitted to the view, at least half the room high.
+TEST_F(OnScreenWindowSizesTest, TheRestoredPrintPreviewShowsItsPageAndPrint) {
+    TfrmMain& window = ShownWindow(VisualDeck);
+    ASSERT_TRUE(WaitUntilExposed(window));
+    bool restored = false;
+    bool printShown = false;
+    QSize view;
+    const QStringList faults = FaultsOfModal<QPrintPreviewDialog>(
+        [&window] { window.Action(QStringLiteral("actPrint"))->trigger(); },
+        [&restored, &printShown, &view](QPrintPreviewDialog& preview) {
+            restored = RestoredFromMaximized(preview);
+            const QStringList restoredFaults = FaultsShown(preview);
+            for (const QString& fault : restoredFaults) ADD_FAILURE() << "restored: " << fault.toStdString();
+            if (auto* bar = preview.findChild<QToolBar*>())
+                for (QAction* action : bar->actions()) {
+                    QWidget* shown = bar->widgetForAction(action);
+                    if (action->text().contains(QStringLiteral("Print")) && shown != nullptr && shown->isVisible()) printShown = true;
+                }
+            if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) view = pages->size();
+            preview.reject();
+        });
+    EXPECT_EQ(Joined(faults), std::string());
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(printShown);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(view.height() * 2, room.height()) << view.width() << "x" << view.height();
 }
 
 // The windows that stay open beside the main window: the deck's log and the deck comparison.

@@ -1,10 +1,12 @@
 // A user's ways to paper, with a print service of the test's own whose default queue prints to a
 // PDF file: "Print script" on the left bar, answered in the print dialog, prints the editor's text
 // titled with the script's file name; "Print deck" shows the deck's pages in the print preview,
-// whose print button prints them through the print dialog.
+// whose print button prints them through the print dialog, or says why the print service refused
+// them.
 #include <cups/cups.h>
 
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -66,6 +68,16 @@ protected:
         });
     }
 
+    // The preview's Print button, as a person sees it on the tool bar once the window is up, not
+    // one hidden behind the bar's arrow for more; null when the preview shows none.
+    static QToolButton* ShownPrintButton(QPrintPreviewDialog& preview) {
+        for (QToolButton* button : preview.findChildren<QToolButton*>()) {
+            if (button->defaultAction() == nullptr || !button->defaultAction()->text().contains(QStringLiteral("Print"))) continue;
+            if (QTest::qWaitFor([button] { return button->isVisible(); }, 5000)) return button;
+        }
+        return nullptr;
+    }
+
     std::unique_ptr<TPrivatePrintService> Service;
     QString ChosenPrinter;
 };
@@ -95,27 +107,79 @@ TEST_F(PrintJourneyTest, ThePrintPreviewPrintsTheDecksPages) {
     bool printClicked = false;
     AnswerNextModal<QPrintPreviewDialog>([this, &previewShown, &printClicked](QPrintPreviewDialog& preview) {
         previewShown = true;
-        // The button a person sees on the tool bar once the window is up, not one hidden behind
-        // the bar's arrow for more.
-        for (QToolButton* button : preview.findChildren<QToolButton*>()) {
-            if (button->defaultAction() == nullptr || !button->defaultAction()->text().contains(QStringLiteral("Print"))) continue;
-            if (!QTest::qWaitFor([button] { return button->isVisible(); }, 5000)) break;
-            ConfirmNextPrintDialog();
-            printClicked = true;
-            Click(button, "Print");
+        QToolButton* print = ShownPrintButton(preview);
+        if (print == nullptr) {
+            preview.reject();
             return;
         }
-        preview.reject();
+        ConfirmNextPrintDialog();
+        printClicked = true;
+        Click(print, "Print");
     });
     ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnPrint"));
     EXPECT_TRUE(previewShown);
     ASSERT_TRUE(printClicked) << "the preview's Print button is not shown";
     EXPECT_EQ(ChosenPrinter, QString::fromLatin1(TPrivatePrintService::QueueName));
     ASSERT_TRUE(Service->WaitForCompletedJobs(1)) << Service->ErrorLog().toStdString();
+    // Logged as "/PRINT" in batch mode logs its job.
+    EXPECT_TRUE(window.LogText().contains(
+        QStringLiteral("...<deck> sent to the printer <%1> as job ").arg(QString::fromLatin1(TPrivatePrintService::QueueName))))
+        << window.LogText().toStdString();
     // Nine cards to an A4 page: twelve cards make two pages, as in the deck's PDF.
     const QString info = PopplerOutput("pdfinfo", {Service->PrintedPdf()});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+2$"), QRegularExpression::MultilineOption)))
         << info.toStdString();
+}
+
+// The example deck, opened, validated and built by the keys Alt+V and Alt+B, printed from the
+// preview on a queue taken out of service: the window shows and logs the service's reason, as
+// "/PRINT" in batch mode reports it, and the queue holds no job.
+TEST_F(PrintJourneyTest, APrintTheServiceRefusesIsShownAndLoggedWithItsReason) {
+    ASSERT_TRUE(Service->RefuseJobs());
+    for (const char* name : {"creatures.tvm", "creatures.csv", "emblem.png"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOMIR_EXAMPLES "/") + QString::fromLatin1(name), Folder.filePath(QString::fromLatin1(name))))
+            << name;
+    TfrmMain& window = StartWithScript(Folder.filePath(QStringLiteral("creatures.tvm")));
+    TScriptEditor* editor = window.CurrentEditor();
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus() && window.isActiveWindow(); }, 3000));
+    QTest::keyClick(editor, Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.CurrentDeck()->Document().Valid; }, 5000)) << window.LogText().toStdString();
+    QTest::keyClick(editor, Qt::Key_B, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.CurrentDeck()->Document().Built; }, 10000)) << window.LogText().toStdString();
+
+    bool printClicked = false;
+    QString shown;
+    AnswerNextModal<QPrintPreviewDialog>([this, &printClicked, &shown](QPrintPreviewDialog& preview) {
+        QToolButton* print = ShownPrintButton(preview);
+        if (print == nullptr) {
+            preview.reject();
+            return;
+        }
+        // The print dialog is confirmed with the Enter key, then the message that follows is read
+        // and closed.
+        AnswerNextModal<QPrintDialog>([this](QPrintDialog& dialog) {
+            ChosenPrinter = dialog.printer()->printerName();
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        AnswerNextModal<QMessageBox>([&shown](QMessageBox& message) {
+            shown = message.text();
+            QTest::keyClick(&message, Qt::Key_Return);
+        });
+        printClicked = true;
+        Click(print, "Print");
+    });
+    ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnPrint"));
+    ASSERT_TRUE(printClicked) << "the preview's Print button is not shown";
+    EXPECT_EQ(ChosenPrinter, QString::fromLatin1(TPrivatePrintService::QueueName));
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 10000)) << "no message";
+
+    const QString expected = QStringLiteral("Deck not printed: Unable to print on <%1> (Destination \"%1\" is not accepting jobs.)")
+                                 .arg(QString::fromLatin1(TPrivatePrintService::QueueName));
+    EXPECT_EQ(shown.toStdString(), expected.toStdString());
+    const QStringList logLines = window.LogText().split(u'\n');
+    EXPECT_TRUE(logLines.contains(expected)) << window.LogText().toStdString();
+    EXPECT_EQ(Service->CompletedJobs(), 0);
 }
 
 }  // namespace

@@ -22,6 +22,13 @@ QString WithReason(const QString& text, const QString& reason) {
     return reason.isEmpty() ? text : text + QStringLiteral(" (") + reason + u')';
 }
 
+// The print service as its messages name it: the socket it listens on, else its host and port.
+QString ServiceName() {
+    const QString server = QString::fromUtf8(cupsServer());
+    if (server.startsWith(u'/')) return server;
+    return QStringLiteral("%1:%2").arg(server).arg(ippPort());
+}
+
 // The printers the print service has, each as "<name>".
 QStringList PrinterNames() {
     cups_dest_t* printers = nullptr;
@@ -36,7 +43,7 @@ QStringList PrinterNames() {
 // The print service names no default printer the same way whether it does not run at all, has no
 // printer or has printers of which none is the default: a connection and its list tell which.
 QString NoDefaultPrinterReason() {
-    const QString server = QString::fromUtf8(cupsServer());
+    const QString server = ServiceName();
     http_t* connection = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
     if (!connection) return QStringLiteral("the print service <%1> does not answer").arg(server);
     httpClose(connection);
@@ -57,8 +64,8 @@ QByteArray MediaOf(QSizeF sheetMillimetres) {
     return media && media->pwg ? QByteArray(media->pwg) : QByteArray();
 }
 
-// The default printer's own options first, as the print commands send them, then what this
-// document needs.
+// The printer's own options first, as the print commands send them, then what this document
+// needs.
 int JobOptions(const cups_dest_t& printer, QSizeF sheetMillimetres, cups_option_t** options) {
     int count = 0;
     for (int index = 0; index < printer.num_options; ++index)
@@ -69,20 +76,34 @@ int JobOptions(const cups_dest_t& printer, QSizeF sheetMillimetres, cups_option_
     return count;
 }
 
-TPrintSubmission PrintPdfOnDefaultPrinter(const QString& pdfFile, const QString& title, QSizeF sheetMillimetres) {
+// The printer of the name ("name/instance" for one of its instances), or the default printer.
+cups_dest_t* FindPrinter(const QString& name) {
+    if (name.isEmpty()) return cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    const QByteArray printer = name.section(u'/', 0, 0).toUtf8();
+    const QByteArray instance = name.section(u'/', 1).toUtf8();
+    return cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.constData(), instance.isEmpty() ? nullptr : instance.constData());
+}
+
+QString NoPrinterFailure(const QString& name) {
+    if (name.isEmpty()) return WithReason(QStringLiteral("Unable to print: there is no default printer"), NoDefaultPrinterReason());
+    return WithReason(QStringLiteral("Unable to print on <%1>").arg(name), CupsReason());
+}
+
+TPrintSubmission PrintPdf(const TPrintRequest& request) {
     TPrintSubmission submission;
     // The server the environment names now: a run may change it after an earlier print.
     cupsSetServer(nullptr);
-    cups_dest_t* printer = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    cups_dest_t* printer = FindPrinter(request.Printer);
     if (!printer) {
-        submission.Failure = WithReason(QStringLiteral("Unable to print: there is no default printer"), NoDefaultPrinterReason());
+        submission.Failure = NoPrinterFailure(request.Printer);
         return submission;
     }
     submission.Printer = QString::fromUtf8(printer->name);
     cups_option_t* options = nullptr;
-    const int count = JobOptions(*printer, sheetMillimetres, &options);
-    submission.Job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer->name, QFile::encodeName(pdfFile).constData(),
-                                    title.toUtf8().constData(), count, options);
+    int count = JobOptions(*printer, request.SheetMillimetres, &options);
+    for (const auto& [name, value] : request.Options) count = cupsAddOption(name.constData(), value.constData(), count, &options);
+    submission.Job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer->name, QFile::encodeName(request.PdfFile).constData(),
+                                    request.Title.toUtf8().constData(), count, options);
     if (submission.Job == 0)
         submission.Failure = WithReason(QStringLiteral("Unable to print on <%1>").arg(submission.Printer), CupsReason());
     cupsFreeOptions(count, options);
@@ -90,7 +111,7 @@ TPrintSubmission PrintPdfOnDefaultPrinter(const QString& pdfFile, const QString&
     return submission;
 }
 
-const TPrintModuleApi Table{PrintModuleVersion, &PrintPdfOnDefaultPrinter};
+const TPrintModuleApi Table{PrintModuleVersion, &PrintPdf};
 
 }  // namespace
 
