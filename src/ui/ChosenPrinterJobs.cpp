@@ -67,7 +67,7 @@ TResult<TPrintJob> PrintOnChosenPrinter(QPrinter& chosen, const std::function<bo
     document.close();
     QPrinter pdf(QPrinter::HighResolution);
     SetUpPdfLike(pdf, chosen, document.fileName());
-    if (!paint(pdf)) return TResult<TPrintJob>::Failed(QStringLiteral("Unable to print: no temporary file for the document"));
+    if (!paint(pdf)) return TResult<TPrintJob>::Failed(QStringLiteral("Unable to print: the document could not be written"));
     TPrintRequest request;
     request.PdfFile = document.fileName();
     request.Title = chosen.docName();
