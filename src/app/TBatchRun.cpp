@@ -108,6 +108,8 @@ int TBatchRun::RunScript() {
     log.SetStatusLabel(&console);
     const int status = RunDeck(mainWindow, settings, log);
     KeepRunLog(settings, log);
+    if (const TFileResult saved = settings.SaveSettingsAtEnd(); !saved)
+        PrintNotice(QStringLiteral("Settings not saved: %1").arg(saved.Reason()));
     return status;
 }
 

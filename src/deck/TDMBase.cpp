@@ -32,13 +32,14 @@ QString MissingDataFolderNotice() {
     return QStringLiteral("Data folder <%1> cannot be created: default settings used, none saved").arg(IntendedDataFolder());
 }
 
-// A settings file that is no regular file (a FIFO would block the start for ever) or is too large
-// is refused: the defaults hold for the run, and the user is told why. Empty when the file is
-// readable or missing.
+// A settings file that is no regular file (a FIFO would block the start for ever), is too large
+// or cannot be read (no permission to read it) is refused: the defaults hold for the run, and the
+// user is told why. Empty when the file is readable or missing. The look is the read the settings
+// then come from.
 QString RefusedSettingsFileNotice() {
     if (DataFolder().isEmpty()) return {};
     const QString fileName = SettingsFileName();
-    const QString reason = RefusedFileReason(CheckFileToRead(fileName, MaxIniFileSize), MaxIniFileSize);
+    const QString reason = RefusedFileReason(TIniFile(fileName).ReadCheck(), MaxIniFileSize);
     return reason.isEmpty() ? QString()
                             : QStringLiteral("Settings file <%1> not read, %2: default settings used").arg(fileName, reason);
 }
@@ -142,12 +143,18 @@ TDMBase::TDMBase(IUserQuestions* messages, IBuildProgress* zipProgress, ISharedD
     Instance.compare_exchange_strong(none, this);
 }
 
-// Settings of a child copy or of a run given "/NOINISAVE" never reach the user's file.
 TDMBase::~TDMBase() {
     // The program is ending: a refused write has nobody left to tell.
-    if (!FNoIniSave) static_cast<void>(WriteSettings());
+    static_cast<void>(SaveSettingsAtEnd());
     TDMBase* self = this;
     Instance.compare_exchange_strong(self, nullptr);
+}
+
+// Settings of a child copy or of a run given "/NOINISAVE" never reach the user's file.
+TFileResult TDMBase::SaveSettingsAtEnd() {
+    if (FNoIniSave || FSettingsFileRefused || FSavedAtEnd) return {};
+    FSavedAtEnd = true;
+    return WriteSettings();
 }
 
 void TDMBase::SetDialogs(ISharedDialogs* dialogs) { FDialogs = dialogs ? dialogs : &HeadlessDialogs(); }

@@ -39,7 +39,7 @@ public:
     // cancelled.
     explicit TDMBase(IUserQuestions* messages = nullptr, IBuildProgress* zipProgress = nullptr,
                      ISharedDialogs* dialogs = nullptr);
-    // Writes its keys of section "main" back, unless "/NOINISAVE" was given.
+    // Writes its keys of section "main" back as SaveSettingsAtEnd does, unless that ran already.
     ~TDMBase();
     TDMBase(const TDMBase&) = delete;
     TDMBase& operator=(const TDMBase&) = delete;
@@ -167,6 +167,10 @@ public:
     // others only where the file lacks them, so that keys another copy of the program wrote
     // meanwhile stay. A refused write fails with its message.
     TFileResult WriteSettings() const;
+    // The write of the run's end, for an owner that can tell the user when it is refused: nothing
+    // under "/NOINISAVE" or for a refused settings file (the run held the defaults, not the user's
+    // settings), and once only, so that the module's end then writes nothing more.
+    TFileResult SaveSettingsAtEnd();
 
     // Comment style ("def_rem", "cust_rem", "inline_comment"): read at creation and again when a
     // validation starts, never written here. Each run reads the style it started with.
@@ -186,8 +190,8 @@ public:
 
     // Run-time state, not stored.
     bool OnWindows() const { return FOnWindows; }
-    // The settings file was there but refused (too large, or no regular file): the run holds the
-    // defaults instead of the user's settings.
+    // The settings file was there but refused (too large, no regular file, or unreadable): the run
+    // holds the defaults instead of the user's settings.
     bool SettingsFileRefused() const { return FSettingsFileRefused; }
     bool VersionCheckDue() const { return FVersionCheckDue; }
     void SetVersionCheckDue(bool value) { FVersionCheckDue = value; }
@@ -365,6 +369,7 @@ private:
     QString FInstanceTag;
     bool FShowPdfProgress = true;
     bool FNoIniSave = false;
+    bool FSavedAtEnd = false;
     QString FChildProgram;
     QStringList FParentScripts;
     int FChildBuildBudget = MaxChildBuilds;

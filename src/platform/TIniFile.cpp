@@ -196,14 +196,25 @@ std::optional<TIniDocument> LoadDocument(const QString& fileName) {
     return ParseDocument(*std::move(bytes));
 }
 
+// A file past the bound would be refused by the next read, the program's own start among them:
+// such a write is refused instead, and the file keeps what it held.
 TFileResult SaveDocument(const QString& fileName, const TIniDocument& document) {
-    return WriteFileReplacing(fileName, SerializeDocument(document));
+    const QByteArray bytes = SerializeDocument(document);
+    if (bytes.size() > MaxIniFileSize)
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the file would be larger than %1 bytes").arg(MaxIniFileSize)));
+    return WriteFileReplacing(fileName, bytes);
 }
 
 QString ProblemWithEntry(const QString& section, const QString& key, const QString& value) {
     QString problem = ProblemWithNames(section, key);
     if (problem.isEmpty() && HasLineBreak(value)) problem = QStringLiteral("value of <%1> holds a line break").arg(key);
     return problem;
+}
+
+QString ProblemWithEntries(const QString& section, const std::vector<TIniEntry>& entries) {
+    for (const TIniEntry& entry : entries)
+        if (QString problem = ProblemWithEntry(section, entry.Key, entry.Value); !problem.isEmpty()) return problem;
+    return {};
 }
 
 // Where the entries of a section go: the first line of each key (by its case-folded name) of the
@@ -317,19 +328,28 @@ TFilesByStamp<const TIniValues>& RecentIniReads() {
     return reads;
 }
 
-// The file's values; empty ones for a missing file, none for one that cannot be read.
-std::shared_ptr<const TIniValues> ReadValues(const QString& fileName) {
+// What one read of the file found: its values, empty ones for a missing file, none for one that
+// is refused (Check says why).
+struct TValuesRead {
+    TFileCheck Check = TFileCheck::Missing;
+    std::shared_ptr<const TIniValues> Values;
+};
+
+TValuesRead MissingFileValues() { return {TFileCheck::Missing, std::make_shared<const TIniValues>()}; }
+
+TValuesRead ReadValues(const QString& fileName) {
     const std::int64_t readAt = FileClockNowNs();
     const std::optional<TFileStamp> stamp = ReadFileStamp(fileName);
-    if (!stamp) return std::make_shared<const TIniValues>();
-    if (std::shared_ptr<const TIniValues> kept = RecentIniReads().Find(fileName, *stamp)) return kept;
+    if (!stamp) return MissingFileValues();
+    if (std::shared_ptr<const TIniValues> kept = RecentIniReads().Find(fileName, *stamp))
+        return {TFileCheck::Readable, std::move(kept)};
     TFileBytes read = ReadFileBounded(fileName, MaxIniFileSize);
-    if (read.Check == TFileCheck::Missing) return std::make_shared<const TIniValues>();
-    if (read.Check != TFileCheck::Readable) return nullptr;
+    if (read.Check == TFileCheck::Missing) return MissingFileValues();
+    if (read.Check != TFileCheck::Readable) return {read.Check, nullptr};
     std::shared_ptr<const TIniValues> values = ParseValues(std::move(read.Bytes));
     if (ReadFileStamp(fileName) == stamp && !MayChangeUnseen(*stamp, readAt))
         RecentIniReads().Keep(fileName, *stamp, values);
-    return values;
+    return {TFileCheck::Readable, std::move(values)};
 }
 
 // How long a write waits for another program's lock; a lock left by a crashed program is taken
@@ -337,16 +357,49 @@ std::shared_ptr<const TIniValues> ReadValues(const QString& fileName) {
 constexpr int LockWaitMs = 5000;
 constexpr int StaleLockMs = 30000;
 
+// Reads the document, lets change set it and replaces the file when it changed, under a lock file
+// beside it ("<name>.lock") held from the read to the replace, so that two programs writing at
+// once keep each other's keys. Where no lock file can be made (a read-only folder) nothing can be
+// written either: a change that leaves the file as it is succeeds, any other fails saying why.
+template <typename TChange>
+TFileResult ChangeUnderLock(const QString& fileName, TChange change) {
+    const QString lockName = fileName + QStringLiteral(".lock");
+    QLockFile lock(lockName);
+    lock.setStaleLockTime(StaleLockMs);
+    const bool locked = lock.tryLock(LockWaitMs);
+    if (!locked && lock.error() == QLockFile::LockFailedError)
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("locked by another program")));
+    auto document = LoadDocument(fileName);
+    if (!document) return UnreadableFile(fileName);
+    if (!change(*document)) return {};
+    if (!locked) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the lock file <%1> cannot be created").arg(lockName)));
+    return SaveDocument(fileName, *document);
+}
+
+// Removes every section of that name with its keys; whether there was one.
+bool EraseSections(TIniDocument& document, const QString& section) {
+    const auto spans = FindSections(document, section);
+    // Back to front, so that the earlier spans keep their positions.
+    for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+        const auto first = document.Lines.begin() + static_cast<std::ptrdiff_t>(span->Header);
+        const auto last = document.Lines.begin() + static_cast<std::ptrdiff_t>(EndOfOwnLines(document, *span));
+        document.Lines.erase(first, last);
+    }
+    return !spans.empty();
+}
+
 }  // namespace
 
 TIniFile::TIniFile(QString fileName) : FFileName(std::move(fileName)) {}
 
 bool TIniFile::Exists() const { return QFile::exists(FFileName); }
 
+TFileCheck TIniFile::ReadCheck() const { return ReadValues(FFileName).Check; }
+
 std::optional<QString> TIniFile::ReadValue(const QString& section, const QString& key) const {
-    const std::shared_ptr<const TIniValues> values = ReadValues(FFileName);
-    if (!values) return std::nullopt;
-    return values->Value(section, key);
+    const TValuesRead read = ReadValues(FFileName);
+    if (!read.Values) return std::nullopt;
+    return read.Values->Value(section, key);
 }
 
 TFileResult TIniFile::WriteValue(const QString& section, const QString& key,
@@ -360,29 +413,26 @@ TFileResult TIniFile::WriteValue(const QString& section, const QString& key,
 }
 
 TFileResult TIniFile::WriteValues(const QString& section, const std::vector<TIniEntry>& entries) const {
-    for (const TIniEntry& entry : entries)
-        if (const QString problem = ProblemWithEntry(section, entry.Key, entry.Value); !problem.isEmpty())
-            return TFileResult::Failed(UnableToWrite(FFileName, problem));
-    QLockFile lock(FFileName + QStringLiteral(".lock"));
-    lock.setStaleLockTime(StaleLockMs);
-    if (!lock.tryLock(LockWaitMs)) return TFileResult::Failed(UnableToWrite(FFileName, QStringLiteral("locked by another program")));
-    auto document = LoadDocument(FFileName);
-    if (!document) return UnreadableFile(FFileName);
-    return SetEntries(*document, section, entries) ? SaveDocument(FFileName, *document) : TFileResult{};
+    if (const QString problem = ProblemWithEntries(section, entries); !problem.isEmpty())
+        return TFileResult::Failed(UnableToWrite(FFileName, problem));
+    return ChangeUnderLock(FFileName, [&section, &entries](TIniDocument& document) {
+        return SetEntries(document, section, entries);
+    });
+}
+
+TFileResult TIniFile::ReplaceSection(const QString& section, const std::vector<TIniEntry>& entries) const {
+    if (const QString problem = ProblemWithEntries(section, entries); !problem.isEmpty())
+        return TFileResult::Failed(UnableToWrite(FFileName, problem));
+    return ChangeUnderLock(FFileName, [&section, &entries](TIniDocument& document) {
+        const bool erased = EraseSections(document, section);
+        return SetEntries(document, section, entries) || erased;
+    });
 }
 
 TFileResult TIniFile::EraseSection(const QString& section) const {
     auto document = LoadDocument(FFileName);
     if (!document) return UnreadableFile(FFileName);
-    const auto spans = FindSections(*document, section);
-    if (spans.empty()) return {};
-    // Back to front, so that the earlier spans keep their positions.
-    for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
-        const auto first = document->Lines.begin() + static_cast<std::ptrdiff_t>(span->Header);
-        const auto last = document->Lines.begin() + static_cast<std::ptrdiff_t>(EndOfOwnLines(*document, *span));
-        document->Lines.erase(first, last);
-    }
-    return SaveDocument(FFileName, *document);
+    return EraseSections(*document, section) ? SaveDocument(FFileName, *document) : TFileResult{};
 }
 
 }  // namespace tavomir

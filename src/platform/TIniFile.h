@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/FileReads.h"
 #include "platform/FileResult.h"
 
 namespace tavomir {
@@ -29,7 +30,7 @@ struct TIniEntry {
 // of the file in one pass; the program remembers what it read of a few files and reads one again
 // only when its size, place or times on disk changed (or may yet change unseen: a file changed in
 // the last seconds is read anew each time). A file larger than MaxIniFileSize is not read, and a
-// write to it fails instead of replacing it.
+// write to it, or one that would make a file larger, fails instead of replacing it.
 // Lines the program does not touch (comments, blank lines, unknown sections, other line endings)
 // survive a write byte for byte. Writes go to a temporary file that replaces the old one, so an
 // interrupted write never leaves a half-written file behind.
@@ -39,6 +40,10 @@ public:
 
     const QString& FileName() const { return FFileName; }
     bool Exists() const;
+
+    // Readable or Missing, or why the file is refused (NotRegular, TooLarge, Unreadable). It comes
+    // from the read the values come from, so asking before reading keys costs no second read.
+    TFileCheck ReadCheck() const;
 
     // The raw value of the first matching key of the first matching section; nullopt when the
     // file, the section or the key is missing, or when the file cannot be read.
@@ -50,8 +55,13 @@ public:
 
     // Stores the entries in one write, under a lock file beside the file ("<name>.lock") held
     // from the read to the replace, so that two programs writing at once keep each other's
-    // keys. An entry that may not replace is written only where the file lacks its key.
+    // keys. An entry that may not replace is written only where the file lacks its key. Where no
+    // lock file can be made (a read-only folder) only a write that changes nothing succeeds.
     TFileResult WriteValues(const QString& section, const std::vector<TIniEntry>& entries) const;
+
+    // Removes every section of that name with its keys and writes the entries as the section, at
+    // the end of the file, in one write under the lock: a failed write leaves the old section.
+    TFileResult ReplaceSection(const QString& section, const std::vector<TIniEntry>& entries) const;
 
     // Removes every section of that name with its keys; a missing section or file is no error.
     TFileResult EraseSection(const QString& section) const;

@@ -12,15 +12,13 @@ const QString RecentSection = QStringLiteral("MRU");
 // What a missing key of "LW" reads as: the end of the list.
 const QString LastWorkEnd = QStringLiteral("S_C_R_I_P_T_N_U_L_L");
 
-// Erases the section and writes the entries under "1", "2", ... in one go.
+// Replaces the section with the entries under "1", "2", ... in one write, so that a refused
+// write keeps the old list whole.
 TFileResult WriteNumberedSection(const QString& section, const QStringList& values) {
-    const TIniFile file(SettingsFileName());
-    if (const TFileResult erased = file.EraseSection(section); !erased) return erased;
     std::vector<TIniEntry> entries;
     for (qsizetype index = 0; index < values.size(); ++index)
         entries.push_back({QString::number(index + 1), values.at(index)});
-    if (entries.empty()) return {};
-    return file.WriteValues(section, entries);
+    return TIniFile(SettingsFileName()).ReplaceSection(section, entries);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace tavomir {
 // Section "LW": one entry per tab in tab order, the script's full path or empty for a tab whose
 // script was never saved. Reading stops at the first missing key.
 QStringList ReadLastWork();
-// Erases the section, then writes key "1", "2", ... for the entries.
+// Replaces the section with keys "1", "2", ... for the entries, in one write.
 TFileResult WriteLastWork(const QStringList& scripts);
 
 // The recent files, newest first. The menu takes any number of them; only the first

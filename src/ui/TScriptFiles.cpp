@@ -74,7 +74,10 @@ void TScriptFiles::CreateRecentMenu() {
 
 void TScriptFiles::ReadRecentFiles() { FRecentFiles.Read(); }
 
-void TScriptFiles::WriteRecentFiles() { FRecentFiles.Write(); }
+void TScriptFiles::WriteRecentFiles() {
+    if (const TFileResult written = FRecentFiles.Write(); !written)
+        FWindow.Log().AddMessage(QStringLiteral("Recent files not saved: %1").arg(written.Reason()));
+}
 
 void TScriptFiles::LoadScript(const QString& fileName) {
     TDeck& deck = *FWindow.CurrentDeck();
@@ -387,7 +390,8 @@ void TScriptFiles::SaveLastWork() {
         const QString& fileName = FWindow.Deck(index).Document().FileName;
         scripts.append(QFileInfo(fileName).isFile() ? fileName : QString());
     }
-    WriteLastWork(scripts);
+    if (const TFileResult written = WriteLastWork(scripts); !written)
+        FWindow.Log().AddMessage(QStringLiteral("Working session not saved: %1").arg(written.Reason()));
 }
 
 void TScriptFiles::actRenameExecute() {

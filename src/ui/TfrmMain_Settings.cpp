@@ -37,17 +37,20 @@ void TfrmMain::ApplySettings() {
     FCaret->ConnectHintStrip();
 }
 
-// The settings the user changed with the window's own controls are taken from them.
+// The settings the user changed with the window's own controls are taken from them. A write
+// refused goes to the log, which "writelog" keeps after the window.
 void TfrmMain::WriteSettings() {
     FSwitches->WriteSettings(FSettings);
     FSettings.LogHeight = meLog->parentWidget()->height();
     const bool noIniSave = FModule->NoIniSave();
     if (!noIniSave) {
-        SaveFormPlacement(*this, QString::fromUtf16(MainFormSection));
+        if (const TFileResult placed = SaveFormPlacement(*this, QString::fromUtf16(MainFormSection)); !placed)
+            FLog->AddMessage(QStringLiteral("Window placement not saved: %1").arg(placed.Reason()));
         FScriptFiles->WriteRecentFiles();
         FScriptFiles->SaveLastWork();
     }
-    FSettings.Write(noIniSave);
+    if (const TFileResult written = FSettings.Write(noIniSave); !written)
+        FLog->AddMessage(QStringLiteral("Window settings not saved: %1").arg(written.Reason()));
 }
 
 // "writelog": the whole log of the run, named with the instance tag of a child copy, as batch

@@ -490,17 +490,58 @@ TEST_F(BatchRunTest, NoIniSaveLeavesTheSettingsFileAlone) {
     EXPECT_TRUE(QFile::exists(settingsFile));
 }
 
-// A settings file past its bound is refused: the run goes on with the defaults, says so, fails,
-// and leaves the user's file as it was.
+// A settings file past its bound, or one the program may not read, is refused: the run goes on
+// with the defaults, says so, fails, and leaves the user's file as it was. A file of mode 000
+// keeps out every user but root; a link to the program's own memory, which no read gets through,
+// stands for it whoever runs the test.
 TEST_F(BatchRunTest, ARefusedSettingsFileFailsTheRunAndStaysAsItWas) {
     const QString settingsFile = Home.filePath(QStringLiteral("Tavomir/Tavomir.ini"));
+    const auto runRefused = [&](const QString& reason) {
+        SCOPED_TRACE(reason.toStdString());
+        const TRunResult run = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC")}, Home.path());
+        EXPECT_EQ(run.ExitCode, 2) << run.Errors.toStdString();
+        EXPECT_TRUE(run.Errors.contains(QStringLiteral("Settings file <%1> not read, %2").arg(settingsFile, reason)))
+            << run.Errors.toStdString();
+        EXPECT_FALSE(run.Errors.contains(QStringLiteral("Settings not saved"))) << run.Errors.toStdString();
+    };
     const QByteArray tooLarge = "[main]\n" + QByteArray(int(MaxIniFileSize), '\n');
     testing::WriteFile(settingsFile, tooLarge);
-    const TRunResult run = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC")}, Home.path());
-    EXPECT_EQ(run.ExitCode, 2) << run.Errors.toStdString();
-    EXPECT_TRUE(run.Errors.contains(QStringLiteral("Settings file <%1> not read, larger than").arg(settingsFile)))
-        << run.Errors.toStdString();
+    runRefused(QStringLiteral("larger than"));
     EXPECT_EQ(testing::ReadAll(settingsFile), tooLarge);
+
+    const QByteArray keptOut = "[main]\nautosave=0\n";
+    testing::WriteFile(settingsFile, keptOut);
+    ASSERT_TRUE(QFile::setPermissions(settingsFile, QFileDevice::Permissions()));
+    if (!QFile(settingsFile).open(QIODevice::ReadOnly)) {
+        runRefused(QStringLiteral("cannot be read: default settings used"));
+        ASSERT_TRUE(QFile::setPermissions(settingsFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_EQ(testing::ReadAll(settingsFile), keptOut);
+    }
+    QFile::remove(settingsFile);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), settingsFile));
+    runRefused(QStringLiteral("cannot be read: default settings used"));
+    EXPECT_EQ(QFileInfo(settingsFile).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+}
+
+// A settings file of the user's own section and a comment, 40 bytes under the bound: the keys the
+// run saves would take it past the bound, so the save is refused saying why, the file keeps
+// what it held, and the next run reads it as before.
+TEST_F(BatchRunTest, ASettingsFileTheSaveWouldTakePastTheBoundIsKeptAndReadAgain) {
+    const QString settingsFile = Home.filePath(QStringLiteral("Tavomir/Tavomir.ini"));
+    const QByteArray head = "[mine]\nkeep=me\n; ";
+    const QByteArray bytes = head + QByteArray(qsizetype(MaxIniFileSize - 40) - head.size() - 1, 'x') + '\n';
+    testing::WriteFile(settingsFile, bytes);
+    const TRunResult first = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC")}, Home.path());
+    EXPECT_EQ(first.ExitCode, 0) << first.Errors.toStdString();
+    EXPECT_TRUE(first.Errors.contains(QStringLiteral("Settings not saved: Unable to write to %1: the file would be larger than %2 bytes")
+                                          .arg(settingsFile)
+                                          .arg(MaxIniFileSize)))
+        << first.Errors.toStdString();
+    EXPECT_TRUE(testing::ReadAll(settingsFile) == bytes);
+    const TRunResult second = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC")}, Home.path());
+    EXPECT_EQ(second.ExitCode, 0) << second.Errors.toStdString();
+    EXPECT_FALSE(second.Errors.contains(QStringLiteral("not read"))) << second.Errors.toStdString();
+    EXPECT_EQ(TIniFile(settingsFile).ReadValue(QStringLiteral("mine"), QStringLiteral("keep")), QStringLiteral("me"));
 }
 
 }  // namespace

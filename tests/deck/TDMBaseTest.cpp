@@ -190,6 +190,69 @@ TEST_F(TDMBaseTest, SettingsFilePastTheSizeBoundGivesTheDefaultsAndStaysAsItWas)
     EXPECT_TRUE(ReadSettings() == bytes);
 }
 
+// A settings file the program may not read is refused like one past the bound: the defaults
+// hold, the user is told, and the module ending leaves the file as it was. A file of mode 000
+// is still read by root, so a link to the reading process's own memory, which no read gets
+// through, stands for it whoever runs the test.
+TEST_F(TDMBaseTest, SettingsFileThatCannotBeReadGivesTheDefaultsAndStaysAsItWas) {
+    const QString notice = "Settings file <" + SettingsFileName() + "> not read, cannot be read: default settings used";
+    const QByteArray bytes = "[main]\nautosave=0\n";
+    WriteSettings(bytes);
+    ASSERT_TRUE(QFile::setPermissions(SettingsFileName(), QFileDevice::Permissions()));
+    const bool modeKeepsOut = !QFile(SettingsFileName()).open(QIODevice::ReadOnly);
+    if (modeKeepsOut) {
+        {
+            TRecordingMainWindow window;
+            TDMBase base(&window, &window);
+            EXPECT_TRUE(base.AutoSave());
+            EXPECT_TRUE(base.SettingsFileRefused());
+            EXPECT_EQ(window.Messages, QStringList{notice});
+            base.SetPdfLevel(3);
+        }
+        ASSERT_TRUE(QFile::setPermissions(SettingsFileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_TRUE(ReadSettings() == bytes);
+    }
+    QFile::remove(SettingsFileName());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), SettingsFileName()));
+    {
+        TRecordingMainWindow window;
+        TDMBase base(&window, &window);
+        EXPECT_TRUE(base.AutoSave());
+        EXPECT_TRUE(base.SettingsFileRefused());
+        EXPECT_EQ(window.Messages, QStringList{notice});
+        base.SetPdfLevel(3);
+        EXPECT_TRUE(base.SaveSettingsAtEnd()) << "nothing is written over a refused file";
+    }
+    EXPECT_EQ(QFileInfo(SettingsFileName()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+    EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Tavomir.ini"});
+}
+
+// A file of the user's own section and then a comment, 40 bytes under the bound: the module's keys
+// would take it past the bound, so its save is refused saying why and the file keeps what it held,
+// and the next start reads it as before.
+TEST_F(TDMBaseTest, ASaveThatWouldPassTheSizeBoundIsRefusedAndTheFileReadAgain) {
+    const QByteArray head = "[mine]\nkeep=me\n[main]\nautosave=0\n; ";
+    const QByteArray bytes = head + QByteArray(qsizetype(MaxIniFileSize - 40) - head.size() - 1, 'x') + '\n';
+    WriteSettings(bytes);
+    ASSERT_TRUE(testing::DateFileBack(SettingsFileName()));  // read once, not once a key
+    {
+        TRecordingMainWindow window;
+        TDMBase base(&window, &window);
+        EXPECT_TRUE(window.Messages.isEmpty()) << window.Messages.join(u'\n').toStdString();
+        const TFileResult saved = base.SaveSettingsAtEnd();
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.Reason(), "Unable to write to " + SettingsFileName() + ": the file would be larger than " +
+                                      QString::number(MaxIniFileSize) + " bytes");
+    }
+    EXPECT_TRUE(ReadSettings() == bytes);
+    TRecordingMainWindow window;
+    TDMBase again(&window, &window);
+    EXPECT_TRUE(window.Messages.isEmpty()) << window.Messages.join(u'\n').toStdString();
+    EXPECT_FALSE(again.SettingsFileRefused());
+    EXPECT_FALSE(again.AutoSave());
+    EXPECT_EQ(ReadIniString("mine", "keep", "?"), "me");
+}
+
 // The module reads every key it holds from one read of the settings file.
 TEST_F(TDMBaseTest, StartReadsTheSettingsFileOnce) {
     WriteSettings("[main]\nautosave=0\npdf_level=3\ndef_rem=0\n");

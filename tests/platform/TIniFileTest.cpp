@@ -3,10 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <thread>
 
 #include "platform/TIniFile.h"
@@ -160,6 +162,19 @@ TEST_F(IniFileTest, ErasingRemovesEverySectionOfThatNameButNotTheNextOnesComment
     EXPECT_EQ(ReadRaw(), "[main]\nk=v\n; about the windows\n");
 }
 
+// A section given anew replaces every section of that name, its keys in the order given, at the
+// end of the file; comments that describe the next section stay.
+TEST_F(IniFileTest, ReplacingASectionWritesItsEntriesInPlaceOfEverySectionOfThatName) {
+    WriteRaw("[MRU]\n1=a\n2=b\n; the settings\n[main]\nk=v\n[mru]\n3=c\n");
+    TIniFile ini(Path);
+    ASSERT_TRUE(ini.ReplaceSection("Mru", {{"1", "z"}, {"2", "y"}}));
+    EXPECT_EQ(ReadRaw(), "; the settings\n[main]\nk=v\n[Mru]\n1=z\n2=y\n");
+    ASSERT_TRUE(ini.ReplaceSection("MRU", {}));
+    EXPECT_EQ(ReadRaw(), "; the settings\n[main]\nk=v\n");
+    EXPECT_FALSE(ini.ReplaceSection("MRU", {{"1", "two\nlines"}}));
+    EXPECT_EQ(ReadRaw(), "; the settings\n[main]\nk=v\n");
+}
+
 TEST_F(IniFileTest, ErasingAMissingSectionOrFileChangesNothing) {
     TIniFile ini(Path);
     EXPECT_TRUE(ini.EraseSection("LW"));
@@ -247,6 +262,86 @@ TEST_F(IniFileTest, FilesPastTheSizeBoundAreNeitherReadNorWrittenOver) {
         if (past) EXPECT_TRUE(ReadRaw() == bytes) << "the file stays as it was";
         else EXPECT_EQ(TIniFile(Path).ReadValue("main", "k"), QString("w"));
     }
+}
+
+// A file 40 bytes under the bound with a section of the user's: a write that would take it past
+// the bound is refused, as the next read would refuse the file, and the file keeps what it held;
+// a write that takes it to the bound exactly is made and read again.
+TEST_F(IniFileTest, WritesThatWouldPassTheSizeBoundAreRefusedAndTheFileKept) {
+    const QByteArray head = "[LW]\n1=/a.tvm\n[mine]\nkeep=me\n; ";
+    const QByteArray bytes = head + QByteArray(qsizetype(MaxIniFileSize - 40) - head.size() - 1, 'x') + '\n';
+    const QString larger = QStringLiteral("Unable to write to %1: the file would be larger than %2 bytes").arg(Path).arg(MaxIniFileSize);
+    const QString longName = QString(60, u'n');
+    const struct {
+        const char* Writer;
+        std::function<TFileResult(const TIniFile&)> Write;
+    } writers[] = {
+        {"one key", [&](const TIniFile& ini) { return ini.WriteValue("main", "k", longName); }},
+        {"several keys", [&](const TIniFile& ini) { return ini.WriteValues("main", {{"k", "1"}, {"long", longName}}); }},
+        {"a section anew", [&](const TIniFile& ini) { return ini.ReplaceSection("LW", {{"1", longName}}); }},
+    };
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.Writer);
+        WriteRaw(bytes);
+        const TIniFile ini(Path);
+        const TFileResult written = writer.Write(ini);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.Reason(), larger);
+        EXPECT_TRUE(ReadRaw() == bytes) << "the file stays as it was";
+        EXPECT_EQ(ini.ReadValue("mine", "keep"), QString("me"));
+        EXPECT_EQ(ini.ReadValue("LW", "1"), QString("/a.tvm"));
+    }
+    // "[main]" and "k=" with their line ends take 10 bytes: a value of 30 fills the file to the bound.
+    WriteRaw(bytes);
+    const TIniFile ini(Path);
+    ASSERT_TRUE(ini.WriteValue("main", "k", QString(30, u'v')));
+    EXPECT_EQ(QFileInfo(Path).size(), MaxIniFileSize);
+    EXPECT_EQ(ini.ReadValue("main", "k"), QString(30, u'v'));
+    EXPECT_EQ(ini.ReadValue("mine", "keep"), QString("me"));
+}
+
+// Where no lock file can be made beside the file (a read-only folder; here a name one character
+// short of the longest a folder takes, so that "<name>.lock" is too long for any user), nothing
+// can be written either: a write that changes nothing succeeds, one that would change the file
+// fails saying so, not as if another program held the lock.
+TEST_F(IniFileTest, WithoutALockFileOnlyWritesThatChangeNothingSucceed) {
+    Path = Folder.filePath(QString(250, u's') + QStringLiteral(".ini"));
+    ASSERT_EQ(QFileInfo(Path).fileName().size(), 254);
+    WriteRaw("[main]\nk=v\n");
+    const TIniFile ini(Path);
+    EXPECT_TRUE(ini.WriteValues("main", {{"k", "v"}}));
+    EXPECT_TRUE(ini.ReplaceSection("LW", {}));
+    const TFileResult changed = ini.WriteValues("main", {{"k", "w"}});
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(changed.Reason(), QStringLiteral("Unable to write to %1: the lock file <%1.lock> cannot be created").arg(Path));
+    EXPECT_EQ(ReadRaw(), "[main]\nk=v\n");
+}
+
+// Whether a file can be read comes from the read the keys come from: a file that cannot be
+// opened or read says so, whoever runs the test (a link to the memory of the process reading it
+// fails every read, a file of mode 000 only for a user other than root).
+TEST_F(IniFileTest, TheReadSaysWhyAFileIsRefused) {
+    EXPECT_EQ(TIniFile(Path).ReadCheck(), TFileCheck::Missing);
+    WriteRaw("[main]\nk=v\n");
+    EXPECT_EQ(TIniFile(Path).ReadCheck(), TFileCheck::Readable);
+    ASSERT_TRUE(QFile::setPermissions(Path, QFileDevice::Permissions()));
+    if (!QFile(Path).open(QIODevice::ReadOnly)) {
+        EXPECT_EQ(TIniFile(Path).ReadCheck(), TFileCheck::Unreadable);
+        EXPECT_FALSE(TIniFile(Path).ReadValue("main", "k").has_value());
+    }
+    QFile::remove(Path);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), Path));
+    EXPECT_EQ(TIniFile(Path).ReadCheck(), TFileCheck::Unreadable);
+    EXPECT_FALSE(TIniFile(Path).WriteValues("main", {{"k", "v"}}));
+    EXPECT_EQ(QFileInfo(Path).symLinkTarget(), QStringLiteral("/proc/self/mem")) << "the link stays";
+    QFile::remove(Path);
+    ASSERT_EQ(mkfifo(Path.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(TIniFile(Path).ReadCheck(), TFileCheck::NotRegular);
+    QFile::remove(Path);
+    QFile huge(Path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(MaxIniFileSize + 1));
+    huge.close();
+    EXPECT_EQ(TIniFile(Path).ReadCheck(), TFileCheck::TooLarge);
 }
 
 // However many keys are read, the file is read from disk once while it stays as it was. A write,

@@ -119,5 +119,23 @@ TEST_F(MainSettingsTest, TheScriptsOfTheLastRunEndAtTheFirstMissingKey) {
     EXPECT_EQ(ReadLastWork(), QStringList{"/z.tvm"});
 }
 
+// A settings file a few bytes under its bound: lists of longer names would take it past the
+// bound, so their write is refused whole and the lists stored before stay as they were.
+TEST_F(MainSettingsTest, ARefusedWriteKeepsTheListsStoredBefore) {
+    const QByteArray head = "[LW]\n1=/a.tvm\n2=/b.tvm\n[MRU]\n1=/a.tvm\n[mine]\nkeep=me\n; ";
+    const QByteArray bytes = head + QByteArray(qsizetype(MaxIniFileSize - 10) - head.size() - 1, 'x') + '\n';
+    testing::WriteFile(SettingsFileName(), bytes);
+    const QString longer = QStringLiteral("/decks/a deck with a longer name.tvm");
+    TRecentFiles recent;
+    recent.Add(longer);
+    EXPECT_FALSE(WriteLastWork({longer, longer}));
+    EXPECT_FALSE(recent.Write());
+    EXPECT_EQ(ReadLastWork(), (QStringList{"/a.tvm", "/b.tvm"}));
+    TRecentFiles read;
+    read.Read();
+    EXPECT_EQ(read.Files(), QStringList{"/a.tvm"});
+    EXPECT_TRUE(testing::ReadAll(SettingsFileName()) == bytes);
+}
+
 }  // namespace
 }  // namespace tavomir

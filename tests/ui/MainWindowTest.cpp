@@ -11,6 +11,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "platform/SettingsFile.h"
+#include "support/FileOpens.h"
 #include "support/RequiredTool.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/ModalAnswer.h"
@@ -307,6 +308,29 @@ TEST_F(MainWindowTest, TheSettingsAndOpenScriptsComeBackAtTheNextStart) {
     EXPECT_TRUE(again.Editor(2)->text().isEmpty());
     EXPECT_FALSE(again.Deck(1).Document().Modified);
     EXPECT_TRUE(again.Settings().AutoBuild);
+}
+
+// A settings file a byte under its bound takes no key more: every write of the window's end is
+// refused, and each refusal goes to the log with its reason, where "writelog" keeps it; the file
+// stays as it was.
+TEST_F(MainWindowTest, SettingsWritesRefusedAtTheEndAreLogged) {
+    const QByteArray head = "[mine]\nkeep=me\n; ";
+    const QByteArray bytes = head + QByteArray(qsizetype(MaxIniFileSize - 1) - head.size() - 1, 'x') + '\n';
+    testing::WriteFile(SettingsFileName(), bytes);
+    ASSERT_TRUE(testing::DateFileBack(SettingsFileName()));  // read once, not once a key
+    TfrmMain& window = StartWindow();
+    window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
+    window.Module().SetWriteLog(true);
+    const QString logFile = window.Module().RunLogFileName();
+    EndWindow();
+    const QString log = QString::fromUtf8(testing::ReadAll(logFile));
+    const QString reason = QStringLiteral(": Unable to write to %1: the file would be larger than %2 bytes")
+                               .arg(SettingsFileName())
+                               .arg(MaxIniFileSize);
+    for (const char* what : {"Window placement", "Recent files", "Working session", "Window settings"})
+        EXPECT_TRUE(log.contains(QLatin1String(what) + QStringLiteral(" not saved") + reason)) << what << "\n" << log.toStdString();
+    EXPECT_TRUE(testing::ReadAll(SettingsFileName()) == bytes);
+    QFile::remove(logFile);
 }
 
 // A script deleted since the last run leaves its tab empty; "/NOINISAVE" keeps the list.
