@@ -16,9 +16,11 @@
 #include "deck/TDeck.h"
 #include "deck/ZippedDecks.h"
 #include "deck/host/DeckWindowView.h"
+#include "deck/host/TLog.h"
 #include "platform/FileOperations.h"
 #include "platform/ScriptFileText.h"
 #include "platform/SettingsFile.h"
+#include "session/TDeckSession.h"
 #include "ui/TCaretContext.h"
 #include "ui/TCardPanel.h"
 #include "ui/TMainBuildProgress.h"
@@ -27,6 +29,7 @@
 #include "ui/TMainHintPanel.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TSidePanels.h"
 #include "ui/TTabStrip.h"
 #include "ui/TfrmMain.h"
 #include "ui/TfrmWizLib.h"
@@ -299,7 +302,20 @@ void TScriptFiles::FinishClearedDeck() {
     deck.SetValidAndBuilt(false, false);
     FWindow.Controls().UpdateDeckActions(deck);
     deck.ClearImageCache();
+    ShowClearedDeck();
     FWindow.EditorView().FocusCurrentEditor();
+}
+
+// The tab's deck was emptied in place rather than replaced, so nothing that follows a change of
+// tab showed it: the window shows the new deck it now is, without the range, the cards, the card
+// list and the status of the deck it was.
+void TScriptFiles::ShowClearedDeck() {
+    TSessionRange& range = FWindow.CurrentSession().Range();
+    range.SetRangeStart(QString());
+    range.SetRangeEnd(QString());
+    FWindow.ShowCurrentTab();
+    FWindow.SidePanels().ClearTagList();
+    FWindow.Log().SetStatus(QString());
 }
 
 void TScriptFiles::LoadNewScriptTemplate(TDeck& deck) {

@@ -83,6 +83,7 @@ private:
     // What the three New commands share before and after their own steps.
     void ClearCurrentDeck();
     void FinishClearedDeck();
+    void ShowClearedDeck();
     // Without the template file the new script is empty.
     void LoadNewScriptTemplate(TDeck& deck);
 

@@ -12,15 +12,12 @@
 
 #include "deck/TDeck.h"
 #include "deck/host/DeckWindowView.h"
-#include "deck/host/TLog.h"
 #include "platform/FileOperations.h"
-#include "session/TDeckSession.h"
 #include "ui/TEventHook.h"
 #include "ui/TMainDeckControls.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TScriptFiles.h"
-#include "ui/TSidePanels.h"
 #include "ui/TabStripPlaces.h"
 #include "ui/TfrmMain.h"
 
@@ -106,21 +103,7 @@ bool TTabStrip::CloseExtraTabs() {
         FWindow.RemoveCurrentTab();
     }
     FWindow.ScriptFiles().actNewExecute();
-    // A question cancelled there leaves the deck as it was, changed.
-    if (!FWindow.CurrentDeck()->Document().Modified) ShowEmptiedDeck();
     return true;
-}
-
-// The first tab's deck was emptied in place rather than replaced, so nothing that follows a change
-// of tab showed it: the window shows the new deck it now is, without the range, the cards, the
-// card list and the status of the deck it was.
-void TTabStrip::ShowEmptiedDeck() {
-    TSessionRange& range = FWindow.CurrentSession().Range();
-    range.SetRangeStart(QString());
-    range.SetRangeEnd(QString());
-    FWindow.ShowCurrentTab();
-    FWindow.SidePanels().ClearTagList();
-    FWindow.Log().SetStatus(QString());
 }
 
 void TTabStrip::ShowPreviewOfCurrentDeck(bool shown) {

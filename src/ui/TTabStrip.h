@@ -46,7 +46,6 @@ private:
     // button.
     bool HandleTabStripEvent(QEvent& event);
     void SelectTabAt(int position);
-    void ShowEmptiedDeck();
 
     TfrmMain& FWindow;
     QToolButton* btnTabAdd = nullptr;

@@ -1,7 +1,7 @@
 // A user's way to the virtual table: the deck named on the command line is in the window, the
 // keys of Validate and Build (Alt and their buttons' underlined letters) run it, and the table's
-// button under the card shows its deck; Open all, which starts over in the first tab, leaves the
-// card panel on the deck that tab then holds. The clicks land on the shown buttons, as a person's
+// button under the card shows its deck; New deck and Open all, which start over in the first tab,
+// leave the card panel on the deck that tab then holds. The clicks land on the shown buttons, as a person's
 // would.
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -23,7 +23,17 @@
 namespace tavomir {
 namespace {
 
-using CardPanelJourneyTest = JourneyTest;
+class CardPanelJourneyTest : public JourneyTest {
+protected:
+    // The example deck in the test's folder, where its build may write.
+    void CopyExample() {
+        QDir(Folder.path()).mkpath(QStringLiteral("example"));
+        for (const char* name : {"creatures.tvm", "creatures.csv", "emblem.png"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOMIR_EXAMPLES "/") + QString::fromLatin1(name),
+                                    Folder.filePath(QStringLiteral("example/") + QString::fromLatin1(name))))
+                << name;
+    }
+};
 
 TEST_F(CardPanelJourneyTest, OpenValidateBuildAndOpenTheTableFromItsButton) {
     const QString script = WriteScript("journey.tvm", "CARDS=10\nCARDSIZE=6,9\nRECTANGLE=\"1-10\", 0, 0, 6, 9, #00FF00\n"
@@ -76,14 +86,31 @@ TShownDeck ShownDeck(TfrmMain& window) {
     return shown;
 }
 
+// Nothing of a built deck stays shown once its tab holds a new, empty deck.
+void ExpectNothingShown(const TShownDeck& shown) {
+    EXPECT_FALSE(shown.Picture);
+    EXPECT_EQ(shown.CardNumber.toStdString(), "");
+    EXPECT_EQ((shown.RangeStart + u'-' + shown.RangeEnd).toStdString(), "-");
+    EXPECT_EQ(shown.ListedCards, 0);
+    EXPECT_EQ(shown.Status.toStdString(), "");
+}
+
+// The example deck built, then "New deck" on the left bar: the tab holds an empty deck.
+TEST_F(CardPanelJourneyTest, NewDeckLeavesTheCardPanelOnTheEmptyDeck) {
+    ASSERT_NO_FATAL_FAILURE(CopyExample());
+    TfrmMain& window = StartWithScript(Folder.filePath(QStringLiteral("example/creatures.tvm")));
+    ASSERT_NO_FATAL_FAILURE(ValidateAndBuild());
+    ASSERT_TRUE(ShownDeck(window).Picture);
+    Click<QAbstractButton>(window, "btnNew");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.CurrentDeck()->Document().FileName.isEmpty(); }, 5000))
+        << window.CurrentDeck()->Document().FileName.toStdString();
+    ExpectNothingShown(ShownDeck(window));
+}
+
 // The example deck built, then "all" on the left bar and, in the folder dialog, a folder with one
 // script: the first tab holds that script, unbuilt, and nothing of the example deck stays shown.
 TEST_F(CardPanelJourneyTest, OpenAllLeavesTheCardPanelOnTheDeckOfTheTab) {
-    QDir(Folder.path()).mkpath(QStringLiteral("example"));
-    for (const char* name : {"creatures.tvm", "creatures.csv", "emblem.png"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOMIR_EXAMPLES "/") + QString::fromLatin1(name),
-                                Folder.filePath(QStringLiteral("example/") + QString::fromLatin1(name))))
-            << name;
+    ASSERT_NO_FATAL_FAILURE(CopyExample());
     const QString other = WriteScript(QStringLiteral("other/other.tvm"), "CARDS=2\nCARDSIZE=6,9\n");
     TfrmMain& window = StartWithScript(Folder.filePath(QStringLiteral("example/creatures.tvm")));
     ASSERT_NO_FATAL_FAILURE(ValidateAndBuild());
@@ -119,12 +146,7 @@ TEST_F(CardPanelJourneyTest, OpenAllLeavesTheCardPanelOnTheDeckOfTheTab) {
         << window.CurrentDeck()->Document().FileName.toStdString();
     EXPECT_EQ(window.DeckCount(), 1);
 
-    const TShownDeck shown = ShownDeck(window);
-    EXPECT_FALSE(shown.Picture);
-    EXPECT_EQ(shown.CardNumber.toStdString(), "");
-    EXPECT_EQ((shown.RangeStart + u'-' + shown.RangeEnd).toStdString(), "-");
-    EXPECT_EQ(shown.ListedCards, 0);
-    EXPECT_EQ(shown.Status.toStdString(), "");
+    ExpectNothingShown(ShownDeck(window));
 }
 
 }  // namespace
