@@ -67,6 +67,8 @@ TDMData::TCardEncoder TDeckBuild::CardEncoder() const {
     return FDeck.CardStore().CardEncoder();
 }
 
+void TDeckBuild::KeepCardOut(int card) { FDeck.CardStore().KeepCardOut(card); }
+
 void TDeckBuild::ApplyCardResult(const TCardResult& result) { tavomir::ApplyCardResult(FDeck, result); }
 
 void TDeckBuild::KeepHandover(int card, const TCardResult& result) {

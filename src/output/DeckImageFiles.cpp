@@ -23,9 +23,9 @@
 #include "deck/store/TPackedCardRows.h"
 #include "output/ImageFileWriter.h"
 #include "output/SaveDirective.h"
+#include "output/TCardsWithoutImage.h"
 #include "output/TPreparedCardFiles.h"
 #include "platform/GifEncoding.h"
-#include "vocabulary/CardRanges.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/Sequences.h"
@@ -233,16 +233,16 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
     TReadFiles keptFiles;
     for (const QString& kept : request.KeptFiles) keptFiles.Add(kept);
     int count = 0;
-    QStringList notStored;
+    TCardsWithoutImage withoutImage;
     for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
         if (progress) progress->ProcessMessages();
         const int card = store.GetCardNum();
         if (!span.Holds(card)) continue;
-        // A card STORE kept out of the store (or one the build did not draw) has its record and no
-        // image: it is left out, and the cards after it are written all the same.
+        // A card without an image is left out and the cards after it are written all the same; one
+        // STORE kept out is the script's choice, any other is named as a card not written.
         const QByteArray cardBytes = store.GetCardBytes();
         if (cardBytes.isEmpty()) {
-            notStored.append(QString::number(card));
+            withoutImage.AddCurrent(store);
             continue;
         }
         const int number = request.NumberedByCount ? ++count : card;
@@ -258,8 +258,8 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
         if (!writers.Start(card, cardBytes, cardBytes, fileName)) break;
     }
     writers.Finish(result);
-    if (!notStored.isEmpty())
-        log.AddMessage(QStringLiteral("No image in the card store, not saved: cards %1").arg(CompactRange(notStored.join(u','))));
+    withoutImage.LogKeptOut(log);
+    if (withoutImage.HasMissing()) result.Failures.append(withoutImage.MissingReason());
     for (const QString& failure : result.Failures) log.AddMessage(QStringLiteral("Image not saved: %1").arg(failure));
     store.First();
     log.AddMessage(QStringLiteral("Saving done"));
@@ -279,11 +279,19 @@ TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request, IB
         return TFileResult::Failed(refused);
     TDMData& store = deck.CardStore();
     const TCardSpan span{deck.Cards().FirstCard, deck.Cards().LastCard};
-    // A card STORE kept out of the store has no picture to make a frame of.
+    // A card STORE kept out of the store has no picture to make a frame of and is left out; any
+    // other card without a picture would leave the animation short of its frame: nothing is written.
     std::vector<int> cards;
+    TCardsWithoutImage withoutImage;
     for (store.First(); !store.IsEof(); store.Next()) {
         if (progress) progress->ProcessMessages();
-        if (span.Holds(store.GetCardNum()) && !store.GetCardBytes().isEmpty()) cards.push_back(store.GetCardNum());
+        if (!span.Holds(store.GetCardNum())) continue;
+        if (store.GetCardBytes().isEmpty()) withoutImage.AddCurrent(store);
+        else cards.push_back(store.GetCardNum());
+    }
+    if (withoutImage.HasMissing()) {
+        store.First();
+        return TFileResult::Failed(UnableToWrite(request.FileName, withoutImage.MissingReason()));
     }
     TGifAnimation animation;
     animation.DelayHundredths = request.DelayMilliseconds / 10;

@@ -23,6 +23,7 @@
 #include "output/DisplayImages.h"
 #include "output/GhostscriptConversions.h"
 #include "output/SavePagesOutput.h"
+#include "output/TCardsWithoutImage.h"
 #include "output/TDeckPages.h"
 #include "platform/FileNameCleaning.h"
 #include "platform/TempFiles.h"
@@ -165,6 +166,10 @@ QString PdfFileName(TDeck& deck, const QString& written) {
 
 TDeckPdfWriter DeckPdfWriter() {
     return [](TDeck& deck, const TPdfOutputRequest& request) {
+        // The pages would show an empty place for a card STORE did not keep out: not the deck.
+        if (const TCardsWithoutImage withoutImage = TCardsWithoutImage::OfStore(deck.CardStore());
+            withoutImage.HasMissing())
+            return TFileResult::Failed(UnableToWrite(request.FileName, withoutImage.MissingReason()));
         TPdfOptions options;
         options.Title = request.Title;
         options.Author = request.Author;

@@ -32,7 +32,8 @@ struct TPdfOutputRequest {
 };
 using TDeckPdfWriter = std::function<TFileResult(TDeck& deck, const TPdfOutputRequest& request)>;
 
-// The page layout's PDF writer.
+// The page layout's PDF writer. A card without an image that STORE did not keep out of the card
+// store writes no file, and the reason names the cards.
 TDeckPdfWriter DeckPdfWriter();
 // A PDF of the deck with the author, compression, scaled-image and JPEG settings of the caller's
 // settings module.

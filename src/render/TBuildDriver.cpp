@@ -419,7 +419,8 @@ void TBuildDriver::TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn
     // The store writes the card's PNG rows as the card's own lines asked.
     FBuild->TakeImageOutput(drawn.ImageOutput);
     if (drawn.Encoded) StoreEncodedCard(card, *drawn.Encoded, drawn.ImageOutput);
-    else if (drawn.Stored) StoreCardImage(card, drawn.Image);
+    else if (drawn.Storing == TCardDrawing::TStoring::Stored) StoreCardImage(card, drawn.Image);
+    else if (drawn.Storing == TCardDrawing::TStoring::KeptOut) FBuild->KeepCardOut(card);
     NoteCardDrawn(card);
 }
 

@@ -30,10 +30,11 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
     TCardResult result;
     // The file lines of a card for a THREADS parent are the parent's to write, in card order.
     if (FCardsForParent) result.OutsideEffects = TOutsideEffects::Kept;
-    const bool stored = drawing.Draw(loopCard, card, result);
+    const TCardDrawing::TStoring storing = drawing.Draw(loopCard, card, result);
     if (FCardsForParent && card > 0) FBuild->KeepHandover(card, result);
     TakeCardResult(result);
-    if (stored) StoreCardImage(card, drawing.StoredImage());
+    if (storing == TCardDrawing::TStoring::Stored) StoreCardImage(card, drawing.StoredImage());
+    else if (storing == TCardDrawing::TStoring::KeptOut) FBuild->KeepCardOut(card);
     NoteCardDrawn(card);
 }
 

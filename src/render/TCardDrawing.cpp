@@ -72,7 +72,7 @@ TCardDrawing::TCardDrawing(const TDeck& deck, TCardState& home, TDeckBuild* buil
 
 // The bitmap is cleared and the stored card drawn with the card state the card before left;
 // the card's own lines then draw with a fresh state of the pass's own.
-bool TCardDrawing::Draw(int loopCard, int card, TCardResult& result) {
+TCardDrawing::TStoring TCardDrawing::Draw(int loopCard, int card, TCardResult& result) {
     const int target = card > 0 ? TARGET_CARD : TARGET_CANVAS;
     FHome.TargetBitmap = target;
     ClearTarget(card);
@@ -87,7 +87,7 @@ void TCardDrawing::RunLines(int card, TCardResult& result) {
     RunPass(TCardPassKind::LinesOnly, card, card, result);
 }
 
-bool TCardDrawing::RunPass(TCardPassKind kind, int loopCard, int card, TCardResult& result) {
+TCardDrawing::TStoring TCardDrawing::RunPass(TCardPassKind kind, int loopCard, int card, TCardResult& result) {
     const int target = FHome.TargetBitmap;
     TCardPassState passState(FHome, FRun.FreshState);
     TCardState& state = passState.State();
@@ -100,7 +100,9 @@ bool TCardDrawing::RunPass(TCardPassKind kind, int loopCard, int card, TCardResu
     FLines.RunLines(pass);
     if (drawn) DrawCardBorder(card, state);
     ForgetBrushPicture(state);
-    return state.Carried.StoreCards && state.TargetBitmap == TARGET_CARD && card > 0;
+    if (card <= 0) return TStoring::NoCardImage;
+    if (!state.Carried.StoreCards) return TStoring::KeptOut;
+    return state.TargetBitmap == TARGET_CARD ? TStoring::Stored : TStoring::NoCardImage;
 }
 
 // A picture BRUSH loaded fills the shapes of its own card only.

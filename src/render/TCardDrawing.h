@@ -25,9 +25,16 @@ public:
     TCardDrawing(const TDeck& deck, TCardState& home, TDeckBuild* build, TBuildRun& run, TLineRunner& lines,
                  bool autoCounters);
 
+    // What becomes of a drawn card in the card store.
+    enum class TStoring {
+        Stored,       // its image goes in
+        KeptOut,      // STORE switched the store off: no image, by the script's own choice
+        NoCardImage,  // the canvas, or a card whose lines left a layer as the drawing target
+    };
+
     // Draws the card (0 the canvas); what the card's lines give the deck's lists and the windows
-    // goes into the result. True when the drawn card goes into the card store.
-    bool Draw(int loopCard, int card, TCardResult& result);
+    // goes into the result.
+    TStoring Draw(int loopCard, int card, TCardResult& result);
     // Runs the card's lines without clearing or bordering the card: with only the executors that
     // set values, the carried state the card leaves, cheaply.
     void RunLines(int card, TCardResult& result);
@@ -37,7 +44,7 @@ public:
 
 private:
     enum class TCardPassKind { Drawn, LinesOnly };
-    bool RunPass(TCardPassKind kind, int loopCard, int card, TCardResult& result);
+    TStoring RunPass(TCardPassKind kind, int loopCard, int card, TCardResult& result);
     void ClearTarget(int card);
     void DrawStoredCard(int card);
     void CopyCanvasTile(TCardState& state, int card);

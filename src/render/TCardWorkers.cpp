@@ -183,12 +183,13 @@ TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& d
     drawn.Result = std::move(start.LabelFunctionResult);
     drawn.Result.OutsideEffects = TOutsideEffects::Kept;
     const auto started = std::chrono::steady_clock::now();
-    drawn.Stored = drawing.Draw(card, card, drawn.Result);
+    drawn.Storing = drawing.Draw(card, card, drawn.Result);
+    const bool stored = drawn.Storing == TCardDrawing::TStoring::Stored;
     drawn.ImageOutput = worker.State.ImageOutput;
-    QImage stored = drawn.Stored ? drawing.StoredImage() : QImage();
+    QImage image = stored ? drawing.StoredImage() : QImage();
     drawn.DrawingTime = std::chrono::steady_clock::now() - started;
-    if (drawn.Stored && FEncoder) drawn.Encoded = FEncoder(stored, drawn.ImageOutput);
-    else if (drawn.Stored) drawn.Image = std::move(stored);
+    if (stored && FEncoder) drawn.Encoded = FEncoder(image, drawn.ImageOutput);
+    else if (stored) drawn.Image = std::move(image);
     drawn.LogLines = log.KeptLines();
     if (slot + 1 == FCards.size()) drawn.EndState = worker.State;
     worker.Run.Log = nullptr;

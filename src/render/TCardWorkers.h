@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "render/TBuildRun.h"
+#include "render/TCardDrawing.h"
 #include "render/TCardStart.h"
 #include "deck/TCardState.h"
 #include "deck/store/TDMData.h"
@@ -36,8 +37,9 @@ public:
     using TCardEncoder = TDMData::TCardEncoder;
 
     struct TDrawnCard {
-        bool Stored = false;  // the card's image goes into the card store
-        QImage Image;         // when the workers have no encoder
+        // Whether the card's image goes into the card store.
+        TCardDrawing::TStoring Storing = TCardDrawing::TStoring::NoCardImage;
+        QImage Image;  // when the workers have no encoder
         std::optional<TDMData::TEncodedCard> Encoded;
         TCardImageOutput ImageOutput;  // how the card's image files are written
         QStringList LogLines;

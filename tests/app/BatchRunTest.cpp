@@ -19,6 +19,7 @@
 
 #include "app/BatchProgram.h"
 #include "platform/FileReads.h"
+#include "platform/FileResult.h"
 #include "platform/TIniFile.h"
 #include "support/ClosedPort.h"
 #include "support/FileSizeLimit.h"
@@ -270,6 +271,70 @@ TEST_F(BatchOutputTest, CardsKeptOutOfTheStoreAreLeftOutAndTheCardsAfterThemWrit
                   testing::ReadAll(Folder.filePath(QStringLiteral("1/") + name)))
             << name.toStdString();
     EXPECT_EQ(QImage(Folder.filePath(QStringLiteral("1/deck_4.png"))).pixel(10, 10), qRgb(0x28, 0x28, 0x28));
+}
+
+// Only the cards STORE keeps out of the card store may be missing from the outputs of a run that
+// succeeds. A card without an image for any other reason (a card size without pixels, cards that
+// copy themselves or each other, so that none is drawn) is an output not written: each output of
+// every card names the cards, writes no file of them, and the run fails.
+TEST_F(BatchOutputTest, CardsWithoutAnImageThatStoreDidNotKeepOutFailTheRun) {
+    const QString keptOut = Folder.filePath(QStringLiteral("keptOut/"));
+    const QString script = testing::WriteFile(
+        keptOut + QStringLiteral("deck.tvm"),
+        "CARDS=3\nCARDSIZE=1,1\nDPI=30\nSTORE=1-3,ON\nSTORE=2,OFF\nRECTANGLE=1-3,0,0,1,1,#FF0000\n"
+        "SAVEPDF=own.pdf\nSAVEGIFA=own.gif\n");
+    const TRunResult whole = RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/CREATEPDF"),
+                                         QStringLiteral("/CREATEGIFA"), QStringLiteral("/OUTPUT=") + keptOut + "out/",
+                                         QStringLiteral("/NOINISAVE")},
+                                        Home.path());
+    EXPECT_EQ(whole.ExitCode, 0) << whole.Errors.toStdString();
+    EXPECT_EQ(FilesIn(QStringLiteral("keptOut/out")), (QStringList{"deck.pdf", "deck_1.png", "deck_3.png"}));
+    EXPECT_EQ(FilesIn(QStringLiteral("keptOut")), (QStringList{"deck.gif", "deck.tvm", "own.gif", "own.pdf"}));
+    EXPECT_TRUE(whole.Errors.contains(QStringLiteral("No image in the card store, not saved: cards 2")))
+        << whole.Errors.toStdString();
+
+    const struct {
+        const char* Deck;
+        QString Cards;
+    } decks[] = {
+        {"CARDS=1\nCARDSIZE=-5,-5\nRECTANGLE=1,0,0,1,1,#FF0000\n", QStringLiteral("1")},
+        {"CARDS=3\nRECTANGLE=1-3,0,0,1,1,#FF0000\nCOPYCARD=1,1\nCOPYCARD=2,3\nCOPYCARD=3,2\n", QStringLiteral("1-3")},
+    };
+    // The switch, the script's own output line, and the file each leaves unwritten (none for the
+    // image files, which are named by their cards).
+    const struct {
+        const char* Switch;
+        const char* Line;
+        const char* File;
+    } outputs[] = {
+        {"/CREATEPNG", "", nullptr},
+        {"/CREATEPDF", "", "out/deck.pdf"},
+        {"/CREATEGIFA", "", "deck.gif"},
+        {"/EXEC", "SAVEPDF=own.pdf\n", "own.pdf"},
+        {"/EXEC", "SAVEGIFA=own.gif\n", "own.gif"},
+    };
+    int run = 0;
+    for (const auto& deck : decks) {
+        for (const auto& output : outputs) {
+            SCOPED_TRACE(std::string(deck.Deck) + output.Switch + ' ' + output.Line);
+            const QString folder = Folder.filePath(QStringLiteral("run%1/").arg(++run));
+            const TRunResult result = RunProgram(
+                {testing::WriteFile(folder + QStringLiteral("deck.tvm"), QByteArray(deck.Deck) + output.Line),
+                 QLatin1String(output.Switch), QStringLiteral("/OUTPUT=") + folder + "out/",
+                 QStringLiteral("/NOINISAVE")},
+                Home.path());
+            const std::string errors = result.Errors.toStdString();
+            EXPECT_EQ(result.ExitCode, 2) << errors;
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"deck.tvm"}) << errors;
+            EXPECT_TRUE(QDir(folder + "out/").isEmpty()) << errors;
+            const QString reason = QStringLiteral("no image in the card store for cards ") + deck.Cards;
+            const QString file = output.File ? folder + QLatin1String(output.File) : QString();
+            const QString told = file.isEmpty()
+                                     ? QStringLiteral("Image not saved: ") + reason
+                                     : QStringLiteral("...<%1> not saved: %2").arg(file, UnableToWrite(file, reason));
+            EXPECT_TRUE(result.Errors.contains(told)) << told.toStdString() << '\n' << errors;
+        }
+    }
 }
 
 // The switches apply after validation, so the run checks the bitmaps they make itself: a card of

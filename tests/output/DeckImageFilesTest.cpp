@@ -455,6 +455,74 @@ TEST_F(DeckImageFilesTest, DisplayAsksBeforeReplacingAFile) {
               QStringLiteral("File <%1> already exists, do you want to overwrite it?").arg(existing));
 }
 
+// A card without an image in the card store: one STORE kept out is the script's choice, left out of
+// the image files, the animation and the PDF, which are written; any other (a card size without
+// pixels, cards that copy themselves or each other and are never drawn) is named as not written: its
+// image files fail, the animation and the PDF are not written. The same on one thread and on workers.
+TEST_F(DeckImageFilesTest, OnlyCardsStoreKeptOutAreLeftOutOfTheOutputs) {
+    const struct {
+        const char* Script;
+        QStringList Files;
+        QString Missing;  // the cards named as not written; empty when every output is written
+    } cases[] = {
+        {"CARDS=3\nCARDSIZE=1,1\nDPI=30\nSTORE=1-3,ON\nSTORE=2,OFF\nRECTANGLE=1-3,0,0,1,1,#FF0000\n",
+         {"deck_1.png", "deck_3.png"}, {}},
+        {"CARDS=1\nCARDSIZE=-5,-5\nRECTANGLE=1,0,0,1,1,#FF0000\n", {}, QStringLiteral("1")},
+        {"CARDS=3\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1-3,0,0,1,1,#FF0000\nCOPYCARD=1,1\nCOPYCARD=2,3\nCOPYCARD=3,2\n",
+         {}, QStringLiteral("1-3")},
+    };
+    int run = 0;
+    for (const auto& test : cases) {
+        for (const int workers : {1, 4}) {
+            SCOPED_TRACE(std::string(test.Script) + " on " + std::to_string(workers));
+            View.Lines.clear();
+            // Every card of each deck: the range boxes keep the cards of the deck before.
+            Window.SetRangeStart({});
+            Window.SetRangeEnd({});
+            Engine.ValidateDeck(Deck, QString::fromLatin1(test.Script), Roles);
+            ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+            TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
+            driver.SetCardWorkers(workers);
+            driver.BuildDeck(Deck, Roles);
+            ASSERT_TRUE(Deck.Document().Built) << LogText().toStdString();
+            const bool whole = test.Missing.isEmpty();
+            if (whole)
+                EXPECT_TRUE(LogText().contains(workers == 1 ? QStringLiteral("Cards drawn in order on one thread")
+                                                            : QStringLiteral("Cards drawn by 4 workers")))
+                    << LogText().toStdString();
+            const QString reason = QStringLiteral("no image in the card store for cards ") + test.Missing;
+            const QString folder = QStringLiteral("run%1").arg(++run);
+
+            TDeckImagesRequest images;
+            images.Path = Deck.Document().FileName;
+            images.OutputFolder = Folder.filePath(folder);
+            const TDeckImagesResult saved = SaveDeckImages(Deck, Log, images);
+            EXPECT_EQ(FilesIn(folder), test.Files);
+            EXPECT_EQ(saved.Failures, whole ? QStringList() : QStringList{reason});
+            EXPECT_EQ(LogText().contains(QStringLiteral("Image not saved: ") + reason), !whole)
+                << LogText().toStdString();
+            EXPECT_EQ(LogText().contains(QStringLiteral("No image in the card store, not saved: cards 2")), whole)
+                << LogText().toStdString();
+
+            const QString animation = Folder.filePath(folder + QStringLiteral("/deck.gif"));
+            TGifAnimationRequest gif;
+            gif.FileName = animation;
+            const TFileResult animated = SaveAnimatedGif(Deck, gif);
+            EXPECT_EQ(animated ? "" : animated.Reason().toStdString(),
+                      whole ? "" : UnableToWrite(animation, reason).toStdString());
+            EXPECT_EQ(QFile::exists(animation), whole);
+            EXPECT_EQ(QImageReader(animation).imageCount(), whole ? 2 : -1);
+
+            TPdfOutputRequest pdf;
+            pdf.FileName = Folder.filePath(folder + QStringLiteral("/deck.pdf"));
+            const TFileResult printed = DeckPdfWriter()(Deck, pdf);
+            EXPECT_EQ(printed ? "" : printed.Reason().toStdString(),
+                      whole ? "" : UnableToWrite(pdf.FileName, reason).toStdString());
+            EXPECT_EQ(QFile::exists(pdf.FileName), whole);
+        }
+    }
+}
+
 // SAVEPDF entries go to the writer under their cleaned names; failures are never called saved.
 TEST_F(DeckImageFilesTest, PdfOutputsReportWhatTheWriterDid) {
     BuildGreyCards();

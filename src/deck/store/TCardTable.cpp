@@ -103,6 +103,7 @@ bool TCardTable::Append(int cardNumber) {
     if (!FOpen || !StoreAppend(cardNumber)) return false;
     const int row = int(FNums.size());
     FNums.push_back(cardNumber);
+    FKeptOut.push_back(false);
     FEditing = false;
     // A record that the filter hides is still stored; the cursor stays where it was.
     if (!Passes(row)) return true;
@@ -127,6 +128,7 @@ void TCardTable::SetCard(const QByteArray& card) {
 bool TCardTable::Post() {
     if (!FEditing) return false;
     FEditing = false;
+    ForgetKeptOut();
     const bool written = StoreWrite(CurrentRow(), FEditCard);
     FEditCard.clear();
     return written;
@@ -136,7 +138,21 @@ bool TCardTable::PostPending(std::shared_future<QByteArray> card) {
     if (!FEditing) return false;
     FEditing = false;
     FEditCard.clear();
+    ForgetKeptOut();
     return StoreWritePending(CurrentRow(), std::move(card));
+}
+
+void TCardTable::KeepOut() {
+    if (const int row = CurrentRow(); row >= 0) FKeptOut[std::size_t(row)] = true;
+}
+
+void TCardTable::ForgetKeptOut() {
+    if (const int row = CurrentRow(); row >= 0) FKeptOut[std::size_t(row)] = false;
+}
+
+bool TCardTable::IsKeptOut() const {
+    const int row = CurrentRow();
+    return row >= 0 && FKeptOut[std::size_t(row)];
 }
 
 void TCardTable::Empty() {
@@ -146,6 +162,7 @@ void TCardTable::Empty() {
 
 void TCardTable::ForgetRecords() {
     FNums.clear();
+    FKeptOut.clear();
     FVisible.clear();
     FPositionOfCard.clear();
     FPosition = -1;
@@ -178,6 +195,7 @@ bool TCardTable::ReplaceRecords(std::vector<TCardRecord> records) {
     const std::size_t stored = StoreReplace(std::move(records));
     const bool complete = stored == FNums.size();
     FNums.resize(stored);
+    FKeptOut.assign(FNums.size(), false);
     RebuildVisible();
     return complete;
 }

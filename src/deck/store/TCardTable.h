@@ -65,6 +65,12 @@ public:
     // for it here.
     bool PostPending(std::shared_future<QByteArray> card);
     bool IsEditing() const { return FEditing; }
+    // The current record's card was kept out of the store by the script's own choice (STORE
+    // switched the store off for it): the outputs leave such a record without an image out, where
+    // any other record without one is a card they could not write. An image posted to the record
+    // takes the mark away.
+    void KeepOut();
+    bool IsKeptOut() const;
     void Empty();
 
     void SetFilter(TRecordFilter filter);
@@ -101,8 +107,10 @@ private:
     void RebuildVisible();
     int CurrentRow() const;
     void MoveTo(int position);
+    void ForgetKeptOut();
 
     std::vector<int> FNums;     // card number of each physical row
+    std::vector<bool> FKeptOut;  // of each physical row: kept without an image by the script
     std::vector<int> FVisible;  // physical rows that pass the filter, in order
     int FPosition = -1;         // index into FVisible, -1 without a current record
     // The first visible position of each card number, so a lookup compares one record.

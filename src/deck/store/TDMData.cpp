@@ -300,6 +300,16 @@ void TDMData::ClearCardImage() {
     table->Post();
 }
 
+void TDMData::KeepCardOut(int cardNumber) {
+    if (!LocateCard(cardNumber)) return;
+    if (TCardTable* table = ActiveTable()) table->KeepOut();
+}
+
+bool TDMData::IsCardKeptOut() const {
+    const TCardTable* table = ActiveTable();
+    return table && table->IsKeptOut();
+}
+
 std::uint32_t TDMData::GetCardHash() const {
     const TCardTable* table = ActiveTable();
     return table ? StringCrcKey(QString::fromLatin1(table->CurrentCard())) : 0;

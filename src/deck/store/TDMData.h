@@ -109,6 +109,11 @@ public:
     // The current record's card number; 1 when the table has no fields yet.
     int GetCurrentCardNum() const;
     void ClearCardImage();
+    // STORE switched the store off for the card: its record has no image by the script's own
+    // choice, and the outputs leave it out rather than fail (see TCardTable::KeepOut).
+    void KeepCardOut(int cardNumber);
+    // The current record's card was kept out so.
+    bool IsCardKeptOut() const;
     // A key of the current record's image bytes, equal for equal images; 0 for an unknown
     // storage type.
     std::uint32_t GetCardHash() const;

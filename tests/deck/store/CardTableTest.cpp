@@ -186,6 +186,41 @@ TEST_P(CardTableTest, EmptyAndReplaceRecords) {
     EXPECT_EQ(FTable->CurrentCard(), "three");
 }
 
+// A record STORE kept out stays marked while it has no image: an image posted to it, emptying the
+// table and replacing its records take the mark away, so a later build's card without an image is
+// never excused by an earlier build's STORE.
+TEST_P(CardTableTest, AKeptOutRecordIsMarkedUntilItGetsAnImage) {
+    const auto keptOut = [this] {
+        QList<int> cards;
+        for (FTable->First(); !FTable->IsEof(); FTable->Next())
+            if (FTable->IsKeptOut()) cards.append(FTable->CurrentNum());
+        return cards;
+    };
+    for (int card = 1; card <= 3; ++card) ASSERT_TRUE(FTable->Append(card));
+    ASSERT_TRUE(FTable->Locate(2));
+    FTable->KeepOut();
+    EXPECT_EQ(keptOut(), QList<int>({2}));
+    FTable->SetFilter([](int card) { return card != 1; });
+    FTable->SetFiltered(true);
+    EXPECT_EQ(keptOut(), QList<int>({2}));
+    FTable->SetFiltered(false);
+
+    ASSERT_TRUE(FTable->Locate(2));
+    FTable->Edit();
+    FTable->SetCard("image 2");
+    ASSERT_TRUE(FTable->Post());
+    EXPECT_EQ(keptOut(), QList<int>());
+
+    ASSERT_TRUE(FTable->Locate(1));
+    FTable->KeepOut();
+    FTable->Empty();
+    ASSERT_TRUE(FTable->Append(3));
+    EXPECT_EQ(keptOut(), QList<int>());
+    FTable->KeepOut();
+    EXPECT_TRUE(FTable->ReplaceRecords({{3, {}}}));
+    EXPECT_EQ(keptOut(), QList<int>());
+}
+
 std::string StorageName(const ::testing::TestParamInfo<TStorage>& info) {
     switch (info.param) {
         case TStorage::Memory: return "Memory";
