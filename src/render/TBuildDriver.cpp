@@ -378,6 +378,7 @@ TBuildDriver::THandBack TBuildDriver::RunCardsApart(int workerCount, std::vector
             EnsureCardRecord(card);
             if (IsDrawn(card)) {
                 handStartsAhead();
+                const TWorkerPace::TClock::time_point waiting = TWorkerPace::TClock::now();
                 TCardWorkers::TDrawnCard drawn = workers.TakeNext();
                 const TWorkerPace::TClock::time_point takingBack = TWorkerPace::TClock::now();
                 TakeDrawnCard(card, drawn);
@@ -385,7 +386,7 @@ TBuildDriver::THandBack TBuildDriver::RunCardsApart(int workerCount, std::vector
                 results.Join(drawn.Result);
                 ++taken;
                 const TWorkerPace::TClock::time_point takenBack = TWorkerPace::TClock::now();
-                pace.NoteCard(takenBack, drawn.DrawingTime, takenBack - takingBack);
+                pace.NoteCard(takenBack, {drawn.DrawingTime, takingBack - waiting, takenBack - takingBack});
                 if (mayHandBack && pace.MayBeSlower()) handing = false;
                 GiveBackFreeMemoryNowAndThen(sinceGivenBack);
             }

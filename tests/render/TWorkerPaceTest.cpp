@@ -1,7 +1,8 @@
 // The pace of the cards workers draw against the build's own thread drawing them in order: a
-// window of cards that came back less than twice as fast as the build's thread would have drawn
-// and taken them back, by the workers' own times, makes a stretch drawn in order worth trying; a
-// window not yet full decides nothing.
+// window after the first whose cards cost the build's thread, besides its waits for the workers,
+// more than half of what drawing and taking them back would have cost it by the workers' own times
+// makes a stretch drawn in order worth trying; the first window, which holds the workers' start,
+// and a window not yet full decide nothing.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -19,24 +20,33 @@ struct TWindow {
     microseconds TakenEvery;  // between one card taken back and the next
     microseconds Drawing;     // a card's drawing on its worker
     microseconds TakingBack;  // a card's taking back on the build's thread
+    microseconds Waited{0};   // the build's thread waiting for the card
 };
 
-TEST(TWorkerPace, CardsThatComeBackLessThanTwiceAsFastAsInOrderMayBeSlower) {
+// The workers' start: a window of dear cards, which never suggests drawing in order.
+constexpr TWindow Start{4, microseconds(100), microseconds(900), microseconds(10)};
+
+TEST(TWorkerPace, CardsThatCostTheBuildThreadMoreThanHalfTheirDrawingMayBeSlower) {
     const struct {
         const char* Name;
         std::vector<TWindow> Windows;
         bool MayBeSlower;
     } cases[] = {
-        {"cards drawn faster than they come back", {{4, microseconds(100), microseconds(10), microseconds(10)}}, true},
-        {"cards less than twice as fast on workers", {{4, microseconds(100), microseconds(150), microseconds(10)}}, true},
-        {"cards slower to draw than to hand over", {{4, microseconds(100), microseconds(900), microseconds(10)}}, false},
-        {"a window not yet full", {{3, microseconds(100), microseconds(10), microseconds(10)}}, false},
-        {"a window of cheap cards not yet full after dear ones",
-         {{4, microseconds(100), microseconds(900), microseconds(10)},
-          {3, microseconds(100), microseconds(10), microseconds(10)}},
+        {"cards drawn faster than they come back", {Start, {4, microseconds(100), microseconds(10), microseconds(10)}}, true},
+        {"cards less than twice as fast on workers",
+         {Start, {4, microseconds(100), microseconds(150), microseconds(10)}},
+         true},
+        {"cards slower to draw than to hand over", {Start, {4, microseconds(100), microseconds(900), microseconds(10)}}, false},
+        {"the first window alone, however cheap its cards", {{4, microseconds(100), microseconds(10), microseconds(10)}}, false},
+        {"a window not yet full", {Start, {3, microseconds(100), microseconds(10), microseconds(10)}}, false},
+        {"cards less than twice as fast on workers, while the build's thread mostly waited for them",
+         {Start, {4, microseconds(100), microseconds(140), microseconds(10), microseconds(85)}},
          false},
-        {"cheap cards after dear ones",
-         {{4, microseconds(100), microseconds(900), microseconds(10)},
+        {"cheap cards the build's thread waited for",
+         {Start, {4, microseconds(100), microseconds(10), microseconds(10), microseconds(90)}},
+         false},
+        {"cheap cards after the build's thread waited",
+         {Start, {4, microseconds(100), microseconds(10), microseconds(10), microseconds(90)},
           {4, microseconds(100), microseconds(10), microseconds(10)}},
          true},
     };
@@ -46,7 +56,7 @@ TEST(TWorkerPace, CardsThatComeBackLessThanTwiceAsFastAsInOrderMayBeSlower) {
         for (const TWindow& window : entry.Windows)
             for (int card = 0; card < window.Cards; ++card) {
                 now += window.TakenEvery;
-                pace.NoteCard(now, window.Drawing, window.TakingBack);
+                pace.NoteCard(now, {window.Drawing, window.Waited, window.TakingBack});
             }
         EXPECT_EQ(pace.MayBeSlower(), entry.MayBeSlower) << entry.Name;
     }
@@ -60,7 +70,7 @@ TEST(TWorkerPace, TheCardTimeLeavesTheWorkersStartOutOnceThereIsMore) {
     const auto cardsComeBack = [&](std::initializer_list<int> microsecondsApart) {
         for (const int apart : microsecondsApart) {
             now += microseconds(apart);
-            pace.NoteCard(now, microseconds(10), microseconds(10));
+            pace.NoteCard(now, {microseconds(10), microseconds(0), microseconds(10)});
         }
         return pace.CardTime();
     };
