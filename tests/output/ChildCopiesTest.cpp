@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "BuiltDeckOutcome.h"
@@ -212,8 +211,9 @@ TEST(ChildCopiesTest, TheChildrenRunTheProgramWithoutWindowsWhereItIsBesideThePr
 TEST(ChildCopiesTest, TheParentOfAThreadsBuildRunsItsTavomirLinesBeforeItsChildren) {
     QTemporaryDir folder;
     const QString calls = folder.filePath(QStringLiteral("calls.txt"));
-    const QString program = testing::WriteFile(folder.filePath(QStringLiteral("tavomir")),
-                                               "#!/bin/sh\necho \"$*\" >> \"" + calls.toUtf8() + "\"\n");
+    const QString program = testing::WriteFile(
+        folder.filePath(QStringLiteral("tavomir")),
+        "#!/bin/sh\necho \"$* $(tail -n 1 \"$TAVOMIR_CHILD_BUILDS\")\" >> \"" + calls.toUtf8() + "\"\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     for (const char* name : {"other.tvm", "each.tvm", "third.tvm"})
         testing::WriteFile(folder.filePath(QString::fromLatin1(name)), "CARDS=1\n");
@@ -236,9 +236,7 @@ TEST(ChildCopiesTest, TheParentOfAThreadsBuildRunsItsTavomirLinesBeforeItsChildr
                 deck.Run().Settings.ChildProgram = program;
                 deck.Run().Settings.IsChildCopy = childCopy;
             });
-        const QStringList ran = QString::fromUtf8(testing::ReadAll(calls))
-                                    .replace(QRegularExpression(QStringLiteral("/CHILDREPORT=\\S+")), QStringLiteral("/CHILDREPORT=<report>"))
-                                    .split(u'\n', Qt::SkipEmptyParts);
+        const QStringList ran = QString::fromUtf8(testing::ReadAll(calls)).split(u'\n', Qt::SkipEmptyParts);
         if (childCopy) {
             EXPECT_TRUE(ran.isEmpty()) << ran.join(u'\n').toStdString();
             continue;
@@ -246,7 +244,7 @@ TEST(ChildCopiesTest, TheParentOfAThreadsBuildRunsItsTavomirLinesBeforeItsChildr
         ASSERT_EQ(ran.size(), 6) << ran.join(u'\n').toStdString() << '\n' << outcome.Log.join(u'\n').toStdString();
         // Card by card: the canvas pass, cards 2 and 3, and the line of card 3's IF block, each
         // handed what is left of the run's budget of child builds.
-        const auto budget = [](int left) { return QStringLiteral(" /CHILDBUDGET=%1 /CHILDREPORT=<report>").arg(left); };
+        const auto budget = [](int left) { return QStringLiteral(" handed %1").arg(left); };
         EXPECT_EQ(ran.mid(0, 4).join(u'\n').toStdString(),
                   QStringList({other + chain + budget(99), each + chain + budget(98), each + chain + budget(97),
                                third + chain + budget(96)})
