@@ -73,11 +73,11 @@ enum class TChildCopy { Build, DetachedBuild, DeckPart };
 // build, shared evenly with the copies that start beside it (sideBySide: this one and those still
 // to start), through a hand-over file in the run's private folder that the copy's environment
 // names and that the copy's run rewrites with the builds it started; without a file it is handed
-// none. While the copy runs, the run
-// counts it with all it was handed, and says so to its own parent before the copy starts, so that
-// a run that ends without a word is counted with all it may have started; once the copy ended,
-// Count adds the copy and the builds it reported. A copy whose report still holds what it was
-// handed started none; a report that is anything else counts all the copy was handed.
+// none. While the copy runs, the run counts it with all it was handed, and says so to its own
+// parent before the copy starts, so that a run that ends without a word is counted with all it may
+// have started; once the copy ended, Count adds the copy and the builds it reported. A copy whose
+// file still holds what it was handed started none; a report that is anything else, or gone,
+// counts all the copy was handed.
 class TChildBuildBudget {
 public:
     TChildBuildBudget(TRunContext& run, TChildCopy copy, int sideBySide = 1);
@@ -89,8 +89,8 @@ public:
     // Why the copy must not start: the run's report to its own parent could not be written, and
     // that parent would count the copy as none. Empty when it may start.
     const QString& Failure() const { return FFailure; }
-    // The variables the copy's environment gets ("NAME=value"): the hand-over file, or no file for
-    // a copy nobody waits for.
+    // The variables the copy's environment gets ("NAME=value"): the hand-over file, or no file when
+    // the copy is handed none.
     QStringList Environment() const;
     // The copy ended, or did not start; the report to the run's own parent may have failed.
     TFileResult Count(bool started);
