@@ -227,7 +227,8 @@ int TBatchRun::RunScriptList() const {
     const bool byCount = ReadIniInteger(QStringLiteral("main"), QStringLiteral("output_scriptcount"), 0) == 1;
     TListRunLog listLog;
     const TScriptListRunResult result = list.Run([&](const QString& script) {
-        TBatchRun listed(ListedScriptCommandLine(script, output, byCount));
+        // The list's scripts report to nobody: each would write over the others' count.
+        TBatchRun listed(ListedScriptCommandLine(script, output, byCount), {FHandover.Budget, {}});
         listed.FListLog = &listLog;
         return listed.Run() == ExitValid ? TListedScriptRun::Done : TListedScriptRun::Failed;
     });
@@ -246,16 +247,17 @@ TCommandLine TBatchRun::ListedScriptCommandLine(const QString& script, TScriptLi
     commandLine.OutputFolder.clear();
     commandLine.OutputFileName.clear();
     commandLine.ImagesNumberedByCount = byCount;
-    commandLine.ChildBuildReport.clear();
     commandLine.Actions = {ListedScriptAction(output)};
     return commandLine;
 }
 
 // The switches that change the settings at once; a child copy names its temporary files.
-// Child copies of THREADS and TAVOMIR run this very program.
+// Child copies of THREADS and TAVOMIR run this very program, on what this run was handed.
 void TBatchRun::ApplySettingSwitches(TDMBase& settings) const {
     settings.SetChildProgram(QCoreApplication::applicationFilePath());
     tavomir::ApplySettingSwitches(FCommandLine, settings);
+    settings.SetChildBuildBudget(FHandover.Budget);
+    settings.SetChildBuildReport(FHandover.ReportFile);
 }
 
 // The script's text, read as UTF-8 (a byte-order mark is dropped); none when it cannot be read.

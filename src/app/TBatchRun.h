@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/TCommandLine.h"
+#include "deck/ChildBuildChain.h"
 #include "output/TScriptList.h"
 #include "platform/ScriptFileText.h"
 
@@ -36,7 +37,9 @@ public:
     static constexpr int ExitNotValid = 1;
     static constexpr int ExitFailed = 2;
 
-    explicit TBatchRun(TCommandLine commandLine) : FCommandLine(std::move(commandLine)) {}
+    // handover: what the run that started this copy handed it (TakeChildBuildHandover).
+    explicit TBatchRun(TCommandLine commandLine, TChildBuildHandover handover = {})
+        : FCommandLine(std::move(commandLine)), FHandover(std::move(handover)) {}
 
     // Prints the log and every notice to standard error, and keeps the log in its file when
     // "writelog" is on. Memory that could not be had ends the run with a notice and ExitFailed
@@ -89,6 +92,7 @@ private:
     QString OutputFolder() const;
 
     TCommandLine FCommandLine;
+    TChildBuildHandover FHandover;
     // Set for a script of a list: its log goes to the list's run.
     TListRunLog* FListLog = nullptr;
     // While the actions of a built deck run: its PNG files written during the build.

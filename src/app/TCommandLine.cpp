@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "deck/ChildBuildChain.h"
 #include "deck/TDMBase.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/TokenTools.h"
@@ -99,8 +98,6 @@ bool ReadPrefixedSwitch(const QString& argument, const QString& upper, TCommandL
     else if (upper.startsWith(u"/PNGTRANS=")) commandLine.PngTransparency = valueAfter(u"/PNGTRANS=").toUpper();
     else if (upper.startsWith(u"/SCRIPTFOLDER=")) commandLine.ScriptFolder = CleanFilePath(valueAfter(u"/SCRIPTFOLDER="));
     else if (upper.startsWith(u"/PARENTSCRIPT=")) commandLine.ParentScripts.append(valueAfter(u"/PARENTSCRIPT="));
-    else if (upper.startsWith(u"/CHILDBUDGET=")) commandLine.ChildBuildBudget = ChildBuildBudgetValue(valueAfter(u"/CHILDBUDGET="));
-    else if (upper.startsWith(u"/CHILDREPORT=")) commandLine.ChildBuildReport = valueAfter(u"/CHILDREPORT=");
     else if (upper.startsWith(u"/AUTOMONO")) commandLine.AutoMono = true;
     else if (upper.startsWith(u"/AUTOCOLOR")) commandLine.AutoColor = true;
     else if (upper.startsWith(u"/AUTOINV")) commandLine.AutoInverse = true;
@@ -147,8 +144,6 @@ void ApplySettingSwitches(const TCommandLine& commandLine, TDMBase& settings) {
     if (commandLine.NoPdfDialog) settings.SetShowPdfProgress(false);
     if (!commandLine.InstanceId.isEmpty()) settings.SetInstanceTag(commandLine.InstanceId);
     settings.SetParentScripts(commandLine.ParentScripts);
-    if (commandLine.ChildBuildBudget) settings.SetChildBuildBudget(*commandLine.ChildBuildBudget);
-    settings.SetChildBuildReport(commandLine.ChildBuildReport);
     for (const TCommandPreset& preset : commandLine.LabelPresets) settings.AddLabelPreset(preset.Name, preset.Value);
     for (const TCommandPreset& preset : commandLine.SectionPresets) settings.AddSectionPreset(preset.Name, preset.Value);
 }

@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "vocabulary/Vocabulary.h"
@@ -50,11 +49,6 @@ struct TCommandLine {
     // "/PARENTSCRIPT=", once per script whose TAVOMIR line started this copy, outermost first: how
     // deep the child builds nest, and which scripts they came through.
     QStringList ParentScripts;
-    // "/CHILDBUDGET=": the child builds this copy and the copies it starts may start between them,
-    // as the parent handed them (none given: the whole budget); "/CHILDREPORT=": the file that
-    // tells the parent how many it started.
-    std::optional<int> ChildBuildBudget;
-    QString ChildBuildReport;
     // "/CREATECARDS": the built cards go back to the parent of a THREADS build as card files.
     bool ChildCards = false;
     bool AutoMono = false;

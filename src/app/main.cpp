@@ -9,6 +9,8 @@
 
 #include "app/TBatchRun.h"
 #include "app/TCommandLine.h"
+#include "deck/ChildBuildChain.h"
+#include "deck/TDMBase.h"
 #include "platform/LargeBlockMemory.h"
 #include "text/TFontsFolder.h"
 #ifndef TAVOMIR_WITHOUT_WINDOWS
@@ -32,12 +34,15 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-int RunWindows(int& argc, char* argv[], const tavomir::TCommandLine& commandLine) {
+int RunWindows(int& argc, char* argv[], const tavomir::TCommandLine& commandLine,
+               const tavomir::TChildBuildHandover& handover) {
     tavomir::TWindowedStart start;
     start.Script = commandLine.Script;
     start.MissingFiles = commandLine.MissingFiles;
-    start.ApplySettingSwitches = [&commandLine](tavomir::TDMBase& settings) {
+    start.ApplySettingSwitches = [&commandLine, &handover](tavomir::TDMBase& settings) {
         tavomir::ApplySettingSwitches(commandLine, settings);
+        settings.SetChildBuildBudget(handover.Budget);
+        settings.SetChildBuildReport(handover.ReportFile);
     };
     return tavomir::RunWindowedProgram(argc, argv, start);
 }
@@ -62,11 +67,13 @@ void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Taken before any thread or program is started, which would otherwise inherit it.
+    const tavomir::TChildBuildHandover handover = tavomir::TakeChildBuildHandover();
     QGuiApplication::setApplicationVersion(QStringLiteral(TAVOMIR_VERSION));
 #ifndef TAVOMIR_WITHOUT_WINDOWS
     if (CanShowWindows()) {
         const tavomir::TCommandLine commandLine = tavomir::ParseCommandLine(ArgumentsOf(argc, argv));
-        if (!tavomir::IsBatchRun(commandLine)) return RunWindows(argc, argv, commandLine);
+        if (!tavomir::IsBatchRun(commandLine)) return RunWindows(argc, argv, commandLine, handover);
     }
 #endif
     // Only a batch run, which builds card after card and nothing else, tunes the allocator for it.
@@ -83,5 +90,5 @@ int main(int argc, char* argv[]) {
                             << tavomir::KeywordCount << " directives, " << tavomir::FunctionCount << " functions\n";
         return 0;
     }
-    return tavomir::TBatchRun(tavomir::ParseCommandLine(arguments)).Run();
+    return tavomir::TBatchRun(tavomir::ParseCommandLine(arguments), handover).Run();
 }

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include "platform/FileResult.h"
+
 class QTemporaryFile;
 
 namespace tavomir {
@@ -32,38 +34,76 @@ QString ChildBuildRefusal(const QStringList& parentScripts, const QString& scrip
 // the script are the script itself.
 bool IsSameScript(const QString& script, const QString& other);
 
-// The child builds the run may still start, its children's included.
+// The child builds the run may still start, its children's included: its budget less those it
+// started and those it handed to copies still running.
 int ChildBuildsLeft(const TRunContext& run);
-// Why the run may start no further child build; empty when it may. what names the child.
+// Why the run may start no further child build; empty when it may. what names the child. The
+// reason says how many the run has started.
 QString ChildBuildBudgetRefusal(const TRunContext& run, const QString& what);
 
-// One child build on the run's budget: its switches hand the child the budget left after it
-// ("/CHILDBUDGET=") and name the file the child's run reports to ("/CHILDREPORT="). While the
-// child runs, the run's own report counts the child with all it was handed, so that the run's
-// parent, should the run end without a word, counts that much; once the child ended, Count adds
-// the child and the builds it reported to the run. A child that reported nothing started none;
-// a report that is no number counts all the child was handed.
+// The environment variable that hands a child copy its share of the budget: the path of a file
+// its parent made in its own private folder. No switch carries it, so that no user can raise the
+// budget or have a file of theirs written over from the command line.
+inline constexpr char ChildBuildsVariable[] = "TAVOMIR_CHILD_BUILDS";
+
+// What the run that started this copy handed it: the child builds it may start, its children's
+// included, and the file that tells the parent how many it started (empty: nobody is told).
+struct TChildBuildHandover {
+    int Budget = MaxChildBuilds;
+    QString ReportFile;
+};
+
+// The hand-over the environment names, read once as the program starts; the variable is removed,
+// so that no program this copy starts finds it. Without the variable the copy was started by a
+// user and has the whole budget. A variable that names no hand-over (empty, as for a child nobody
+// waits for, or a missing file, a link, a FIFO, a file that holds anything else) hands nothing,
+// and no file is ever written for it.
+TChildBuildHandover TakeChildBuildHandover();
+// The hand-over the file holds, as TakeChildBuildHandover reads it; never more than the whole
+// budget.
+TChildBuildHandover ReadChildBuildHandover(const QString& fileName);
+
+// What a child copy is to the budget: a child build of its own (a TAVOMIR line's script, an
+// IMAGECREATE picture) takes one build of it, waited for or not; a copy that draws cards of the
+// run's own deck (a THREADS child, a COMPARE copy) takes none. Both are handed builds for children
+// of their own, but a copy nobody waits for cannot report, and is handed none.
+enum class TChildCopy { Build, DetachedBuild, DeckPart };
+
+// One child copy on the run's budget. It is handed what the run has left after the copy's own
+// build, shared evenly with the copies that start beside it (sideBySide: this one and those still
+// to start), through a hand-over file in the run's private folder that the copy's environment
+// names and that the copy's run rewrites with the builds it started; without a file it is handed
+// none. While the copy runs, the run counts it with all it was handed, and says so to its own
+// parent before the copy starts, so that a run that ends without a word is counted with all it may
+// have started; once the copy ended, Count adds the copy and the builds it reported. A copy whose
+// file still holds what it was handed started none; a report that is anything else, or gone,
+// counts all the copy was handed.
 class TChildBuildBudget {
 public:
-    // A child that is not waited for cannot report: it is handed nothing for children of its own.
-    TChildBuildBudget(TRunContext& run, bool waited);
+    TChildBuildBudget(TRunContext& run, TChildCopy copy, int sideBySide = 1);
     TChildBuildBudget(const TChildBuildBudget&) = delete;
     TChildBuildBudget& operator=(const TChildBuildBudget&) = delete;
+    // A copy never counted is counted as started.
     ~TChildBuildBudget();
 
-    QStringList Switches() const;
-    // The child ended, or did not start.
-    void Count(bool started);
+    // Why the copy must not start: the run's report to its own parent could not be written, and
+    // that parent would count the copy as none. Empty when it may start.
+    const QString& Failure() const { return FFailure; }
+    // The variables the copy's environment gets ("NAME=value"): the hand-over file, or no file when
+    // the copy is handed none.
+    QStringList Environment() const;
+    // The copy ended, or did not start; the report to the run's own parent may have failed.
+    TFileResult Count(bool started);
 
 private:
     int Reported() const;
 
     TRunContext& FRun;
+    int FOwn = 0;
     int FHanded = 0;
-    std::unique_ptr<QTemporaryFile> FReport;
+    bool FCounted = false;
+    QString FFailure;
+    std::unique_ptr<QTemporaryFile> FHandover;
 };
-
-// The switch's value as a budget: a whole number of 0 or more, 0 for anything else.
-int ChildBuildBudgetValue(const QString& text);
 
 }  // namespace tavomir

@@ -214,8 +214,9 @@ public:
     // for a copy nobody started.
     const QStringList& ParentScripts() const { return FParentScripts; }
     void SetParentScripts(const QStringList& scripts) { FParentScripts = scripts; }
-    // The child builds a run may start, its children's included ("/CHILDBUDGET=" of a child copy),
-    // and the file that tells the parent how many it started ("/CHILDREPORT="; empty for none).
+    // The child builds a run may start, its children's included, and the file that tells the
+    // parent how many it started (empty for none): what the parent of a child copy handed it
+    // (TChildBuildHandover).
     int ChildBuildBudget() const { return FChildBuildBudget; }
     void SetChildBuildBudget(int budget) { FChildBuildBudget = budget; }
     const QString& ChildBuildReport() const { return FChildBuildReport; }

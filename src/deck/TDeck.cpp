@@ -50,7 +50,11 @@ TDeck::~TDeck() {
 }
 
 void TDeck::StartRun(TRunSettings settings, IRunModule* module) {
+    // The sections of a cycle build are one run to the budget of child builds: each section's run
+    // goes on from the child builds those before it started.
+    const int childBuildsStarted = Flow().CycleBuildRunning ? Run().ChildBuildsStarted : 0;
     Run() = TRunContext(std::move(settings), module);
+    Run().ChildBuildsStarted = childBuildsStarted;
     FReadFiles = TReadFiles();
 }
 

@@ -132,7 +132,8 @@ public:
     // The context of the deck's current run, carried by the card state: its settings snapshot,
     // markers, comment style, condition and range counters and random generator. A new deck
     // starts one from the settings module; every validation starts a fresh one with the settings
-    // as they are then, and forgets the files the last run read.
+    // as they are then, and forgets the files the last run read. While a cycle build runs, the
+    // child builds started go on from one section's run to the next.
     TRunContext& Run() { return CardState().Carried.Run; }
     void StartRun(TRunSettings settings, IRunModule* module = nullptr);
     // The deck's own card state: what validation, the visual editor and the windows read and

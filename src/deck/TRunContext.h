@@ -88,7 +88,7 @@ struct TRunSettings {
     // The scripts whose TAVOMIR lines started this run, outermost first.
     QStringList ParentScripts;
     // The child builds this run and the copies it starts may start between them, as the parent
-    // handed them ("/CHILDBUDGET="), and the file this run reports back to how many it started.
+    // handed them (TChildBuildHandover), and the file this run reports back to how many it started.
     int ChildBuildBudget = MaxChildBuilds;
     QString ChildBuildReport;
     // Label presets of the command line.
@@ -132,9 +132,11 @@ struct TRunContext : TScriptContext {
     QStringList CardCopyMap;
     // The linked rows the validated lines name by number (RowReference): each card reads its row.
     TRowGroups RowGroups;
-    // The child builds the run started (TAVOMIR lines, IMAGECREATE pictures), with those they
-    // reported starting themselves: what is left of the budget goes to the next child.
+    // The child builds the run started (TAVOMIR lines, IMAGECREATE pictures), with those its child
+    // copies reported starting themselves, and what it handed the copies still running: what is
+    // left of the budget goes to the next child.
     int ChildBuildsStarted = 0;
+    int ChildBuildsHanded = 0;
 };
 
 }  // namespace tavomir

@@ -128,19 +128,38 @@ QString MadeImageCreateFile(const TCardContext& card, const QString& key) {
     return card.Deck.GetImageCreateFile(key);
 }
 
+// The child's builds that could not be reported to this run's own parent, which counts the child
+// with all it was handed: the run falls short.
+void LogUncounted(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& scriptFile,
+                  const TFileResult& counted) {
+    if (counted) return;
+    evaluator.Log().AddLineMessage(QStringLiteral("IMAGECREATE <") + scriptFile + QStringLiteral("> failed: ") +
+                                       counted.Reason(),
+                                   evaluator.LineReference());
+    ++card.Result.UnwrittenOutputs;
+}
+
 // Builds card 1 of the script's copy in a child copy of the program; why there is no picture,
 // empty when there is one.
-QString RunImageCreateChild(const TCardContext& card, IBuildProgress* progress, const QString& scriptFile,
+QString RunImageCreateChild(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& scriptFile,
                             const TStringListD& args, const QString& copyFile, const QString& imageFile) {
     const QString program = card.State.Carried.Run.Settings.ChildProgram;
     if (program.isEmpty()) return QStringLiteral("no program to run");
     if (CheckFileToRead(scriptFile) != TFileCheck::Readable || !QFile::copy(scriptFile, copyFile))
         return QStringLiteral("the script could not be copied to <") + copyFile + u'>';
-    TChildBuildBudget budget(card.State.Carried.Run, true);
-    const TProcessCommand command{program, ImageCreateArguments(copyFile, args) + budget.Switches(),
-                                  QFileInfo(copyFile).absolutePath(), {}, {}};
-    const TProcessResult ran = RunAndWait(command, BuildCancelWait(card.State, progress));
-    budget.Count(ran.Outcome != TProcessOutcome::NotStarted);
+    TChildBuildBudget budget(card.State.Carried.Run, TChildCopy::Build);
+    if (!budget.Failure().isEmpty()) {
+        QFile::remove(copyFile);
+        ++card.Result.UnwrittenOutputs;
+        return budget.Failure();
+    }
+    TProcessCommand command;
+    command.Program = program;
+    command.Arguments = ImageCreateArguments(copyFile, args);
+    command.WorkingFolder = QFileInfo(copyFile).absolutePath();
+    command.Environment = budget.Environment();
+    const TProcessResult ran = RunAndWait(command, BuildCancelWait(card.State, evaluator.StepRoles().Progress));
+    LogUncounted(evaluator, card, scriptFile, budget.Count(ran.Outcome != TProcessOutcome::NotStarted));
     QFile::remove(copyFile);
     if (ran.Succeeded()) MoveCardOnePicture(copyFile, imageFile);
     return ChildFailure(ran, imageFile);
@@ -166,8 +185,7 @@ QString LabelFnImageCreate(TFunctionEvaluator& evaluator, const TCardContext& ca
         card.Result.RefuseLine(evaluator.Log(), refused, evaluator.LineReference());
         return QuoteIfNeeded(imageFile);
     }
-    const QString failure =
-        RunImageCreateChild(card, evaluator.StepRoles().Progress, scriptFile, args, copyFile, imageFile);
+    const QString failure = RunImageCreateChild(evaluator, card, scriptFile, args, copyFile, imageFile);
     if (!failure.isEmpty())
         evaluator.Log().AddLineMessage(QStringLiteral("Warning: IMAGECREATE <") + scriptFile +
                                            QStringLiteral("> made no picture: ") + failure,

@@ -50,6 +50,18 @@ QStringList ChildErrorLines(const QString& errorFile) {
     return lines;
 }
 
+namespace {
+
+// The child's builds that could not be reported to this run's own parent: that parent counts the
+// child with all it was handed, and the run falls short.
+void LogUncounted(const TExecutorCall& call, const QString& failed, const TFileResult& counted) {
+    if (counted) return;
+    call.Log.AddMessage(failed + counted.Reason());
+    ++call.Result.UnwrittenOutputs;
+}
+
+}  // namespace
+
 bool ExecTavomir(const TExecutorCall& call) {
     const TDeck& deck = call.Deck;
     const TRunSettings& settings = call.State.Carried.Run.Settings;
@@ -72,19 +84,25 @@ bool ExecTavomir(const TExecutorCall& call) {
         call.Log.AddMessage(failed + QStringLiteral("no program to run"));
         return true;
     }
-    TChildBuildBudget budget(call.State.Carried.Run, command.Wait);
-    process.Arguments = command.Arguments + ChainSwitches(settings, deck.Document().FileName) + budget.Switches();
+    TChildBuildBudget budget(call.State.Carried.Run, command.Wait ? TChildCopy::Build : TChildCopy::DetachedBuild);
+    if (!budget.Failure().isEmpty()) {
+        call.Log.AddMessage(failed + budget.Failure());
+        ++call.Result.UnwrittenOutputs;
+        return true;
+    }
+    process.Arguments = command.Arguments + ChainSwitches(settings, deck.Document().FileName);
+    process.Environment = budget.Environment();
     process.WorkingFolder = QFileInfo(command.Source).absolutePath();
     if (!command.Wait) {
         const bool started = StartDetached(process);
-        budget.Count(started);
         if (!started) call.Log.AddMessage(failed + QStringLiteral("not started"));
+        LogUncounted(call, failed, budget.Count(started));
         return true;
     }
     QTemporaryFile errors(PrivateTempFolder() + QStringLiteral("child_XXXXXX.txt"));
     if (errors.open()) process.ErrorFile = errors.fileName();
     const TProcessResult ran = RunAndWait(process, BuildCancelWait(call.State, call.Roles ? call.Roles->Progress : nullptr));
-    budget.Count(ran.Outcome != TProcessOutcome::NotStarted);
+    LogUncounted(call, failed, budget.Count(ran.Outcome != TProcessOutcome::NotStarted));
     if (!ran.Succeeded() && ran.Outcome != TProcessOutcome::Cancelled) {
         call.Log.AddMessage(failed + ChildFailure(ran));
         for (const QString& line : ChildErrorLines(process.ErrorFile)) call.Log.AddMessage(line);

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "render/TBuildSteps.h"
+#include "deck/ChildBuildChain.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "deck/host/WindowRoles.h"
@@ -73,7 +74,13 @@ QString DrawInChildCopy(TDeck& deck, IBuildProgress* progress, const QString& sc
                          QStringLiteral("/ID=") + QString::number(number)};
     if (!scriptFolder.isEmpty()) command.Arguments.append(QStringLiteral("/SCRIPTFOLDER=") + scriptFolder);
     command.Arguments.append(QStringLiteral("/NOINISAVE"));
+    // The copy's IMAGECREATE pictures are child builds of this run's.
+    TChildBuildBudget budget(deck.Run(), TChildCopy::DeckPart);
+    if (!budget.Failure().isEmpty()) return budget.Failure();
+    command.Environment = budget.Environment();
     const TProcessResult result = RunAndWait(command, BuildCancelWait(deck, progress));
+    if (const TFileResult counted = budget.Count(result.Outcome != TProcessOutcome::NotStarted); !counted)
+        return counted.Reason();
     if (result.Outcome == TProcessOutcome::Cancelled) return QStringLiteral("cancelled");
     if (!result.Succeeded()) return ChildFailure(result);
     if (ListFilesByExt(folder, QStringLiteral(".png")).isEmpty()) return QStringLiteral("no card image written");

@@ -123,11 +123,11 @@ void TChildCopyBuild::StartChildren(const QString& script) {
         child.Number = int(index + 1);
         child.Range = ranges[index];
         std::tie(child.FirstCard, child.LastCard) = RangeBounds(child.Range);
-        StartChild(child, script);
+        StartChild(child, script, int(index + 1));
     }
 }
 
-void TChildCopyBuild::StartChild(TChild& child, const QString& script) {
+void TChildCopyBuild::StartChild(TChild& child, const QString& script, int sideBySide) {
     TChildBuildCommand command;
     command.Script = script;
     command.ScriptFolder = QFileInfo(FDeck.Document().FileName.isEmpty() ? script : FDeck.Document().FileName).absolutePath();
@@ -144,7 +144,12 @@ void TChildCopyBuild::StartChild(TChild& child, const QString& script) {
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(child.ErrorFile);
-    if (!FDeck.Run().Settings.ChildProgram.isEmpty()) process.start();
+    if (FDeck.Run().Settings.ChildProgram.isEmpty()) return;
+    child.Budget = std::make_unique<TChildBuildBudget>(FDeck.Run(), TChildCopy::DeckPart, sideBySide);
+    child.NotStarted = child.Budget->Failure();
+    if (!child.NotStarted.isEmpty()) return;
+    process.setProcessEnvironment(EnvironmentWith(child.Budget->Environment()));
+    process.start();
 }
 
 bool TChildCopyBuild::WaitFor(TChild& child) {
@@ -196,6 +201,7 @@ void TChildCopyBuild::StopChildren() {
 // (a line a limit refused, an output of its lines not written) leaves its cards in the deck, and
 // the build falls short with it.
 void TChildCopyBuild::Collect(TChild& child) {
+    CountBuilds(child);
     const QString failure = FailureOf(child);
     const bool fellShort = !failure.isEmpty() && EndedShort(*child.Process);
     const QString failed = QStringLiteral("Child copy %1 (cards %2) failed: %3").arg(child.Number).arg(child.Range, failure);
@@ -222,9 +228,18 @@ bool TChildCopyBuild::EndedShort(const QProcess& process) {
            process.exitCode() == ChildFellShortStatus;
 }
 
+// What the child reported starting joins the run's count of child builds.
+void TChildCopyBuild::CountBuilds(TChild& child) {
+    if (!child.Budget) return;
+    const bool started = child.NotStarted.isEmpty() && child.Process->error() != QProcess::FailedToStart;
+    if (const TFileResult counted = child.Budget->Count(started); !counted)
+        Fail(QStringLiteral("Child copy %1 (cards %2) failed: %3").arg(child.Number).arg(child.Range, counted.Reason()));
+}
+
 QString TChildCopyBuild::FailureOf(const TChild& child) const {
     const QProcess& process = *child.Process;
     if (process.program().isEmpty()) return QStringLiteral("no program to run");
+    if (!child.NotStarted.isEmpty()) return QStringLiteral("not started: ") + child.NotStarted;
     if (process.error() == QProcess::FailedToStart) return QStringLiteral("not started: ") + process.errorString();
     QString failure;
     if (process.exitStatus() == QProcess::CrashExit) failure = QStringLiteral("it crashed");

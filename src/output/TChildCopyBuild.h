@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "deck/ChildBuildChain.h"
 #include "output/ChildCardFiles.h"
 
 namespace tavomir {
@@ -43,6 +44,10 @@ private:
         QString Range;
         QString ErrorFile;  // what the child printed on its standard error
         std::unique_ptr<QProcess> Process;
+        // Its share of the run's budget of child builds, for the IMAGECREATE pictures it makes;
+        // why it was not started when the run could not tell its own parent of the share.
+        std::unique_ptr<TChildBuildBudget> Budget;
+        QString NotStarted;
         // One per card of the range once the child has ended: its card file read and removed.
         std::vector<std::future<std::optional<TChildCard>>> Cards;
         bool Loading = false;  // its card files are being read, or were
@@ -52,7 +57,9 @@ private:
     // neither exists.
     QString ScriptForChildren() const;
     void StartChildren(const QString& script);
-    void StartChild(TChild& child, const QString& script);
+    // sideBySide: the children still to start, this one included, which share what is left of the
+    // run's budget of child builds.
+    void StartChild(TChild& child, const QString& script, int sideBySide);
     // False when the user cancelled while waiting. Children that end meanwhile start loading.
     bool WaitFor(TChild& child);
     // Starts reading the card files of every child that has ended and is not being read yet.
@@ -62,6 +69,7 @@ private:
     // Stops the running children and waits for the card files being read.
     void StopChildren();
     void Collect(TChild& child);
+    void CountBuilds(TChild& child);
     // Why the child did not end well; empty when it did.
     QString FailureOf(const TChild& child) const;
     // The child ended with the status of a run whose lines or outputs fell short.

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 namespace tavomir {
 
@@ -17,6 +18,7 @@ void PrepareProcess(QProcess& process, const TProcessCommand& command) {
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(command.OutputFile.isEmpty() ? QProcess::nullDevice() : command.OutputFile);
     process.setStandardErrorFile(command.ErrorFile.isEmpty() ? QProcess::nullDevice() : command.ErrorFile);
+    if (!command.Environment.isEmpty()) process.setProcessEnvironment(EnvironmentWith(command.Environment));
 }
 
 
@@ -55,6 +57,15 @@ QString* RedirectionTarget(TProcessCommand& command, QString& item) {
 }
 
 }  // namespace
+
+QProcessEnvironment EnvironmentWith(const QStringList& variables) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : variables) {
+        const qsizetype equals = variable.indexOf(u'=');
+        if (equals > 0) environment.insert(variable.left(equals), variable.mid(equals + 1));
+    }
+    return environment;
+}
 
 std::optional<TProcessOutcome> WaitForEnd(QProcess& process, const TProcessWait& wait) {
     QElapsedTimer clock;

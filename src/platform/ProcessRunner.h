@@ -10,6 +10,7 @@
 #include <optional>
 
 class QProcess;
+class QProcessEnvironment;
 
 namespace tavomir {
 
@@ -19,6 +20,7 @@ struct TProcessCommand {
     QString WorkingFolder;  // empty: the current folder
     QString OutputFile;     // standard output written here (">"); empty: discarded
     QString ErrorFile;      // standard error written here ("2>"); empty: discarded
+    QStringList Environment{};  // "NAME=value" set for the program over this process's own
 };
 
 struct TProcessWait {
@@ -36,6 +38,8 @@ struct TProcessResult {
     bool Succeeded() const { return Outcome == TProcessOutcome::Finished && ExitCode == 0; }
 };
 
+// This process's environment with the variables ("NAME=value") set over it.
+QProcessEnvironment EnvironmentWith(const QStringList& variables);
 // Runs the program and waits; a program that runs past the limit or is cancelled is killed.
 TProcessResult RunAndWait(const TProcessCommand& command, const TProcessWait& wait = {});
 // Waits for a started program in short slices so that the limit and Cancel are seen; a program

@@ -9,9 +9,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <sys/stat.h>
 
 #include "app/BatchProgram.h"
 #include "deck/store/CardImageCodec.h"
@@ -239,10 +242,21 @@ TEST_F(BatchChildCopiesTest, ACycleOfChildBuildsOrTooDeepAChainEndsWithTheScript
     EXPECT_FALSE(QFileInfo::exists(Folder.filePath(QStringLiteral("s8_1.png"))));
 }
 
+// The environment of a run started as a child copy whose parent handed it the builds: a hand-over
+// file in a folder of the test's own, which the run's report to its parent then replaces.
+QProcessEnvironment HandedChildBuilds(const QTemporaryDir& folder, int handed) {
+    const QString handover = testing::WriteFile(folder.filePath(QStringLiteral("handover.txt")),
+                                                "Tavomir child builds\nhanded " + QByteArray::number(handed) + "\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TAVOMIR_CHILD_BUILDS"), handover);
+    return environment;
+}
+
 // Child builds fan out: two TAVOMIR lines a script start children that start two each. The run
 // hands each child what is left of one budget and counts what the child reports it started, so
-// the whole tree stops at the budget (given small here, as a parent hands it down): the first
-// child and its two children use it up, the second line is refused and the run fails with it.
+// the whole tree stops at the budget (handed small here, as a parent hands it down): the first
+// child and its two children use it up, the second line is refused and the run fails with it,
+// and tells its own parent all it started.
 TEST_F(BatchChildCopiesTest, ChildBuildsOfTheWholeTreeShareTheRunsBudget) {
     const auto script = [this](const char* name, const QByteArray& lines) {
         testing::WriteFile(Folder.filePath(QString::fromLatin1(name)),
@@ -251,13 +265,52 @@ TEST_F(BatchChildCopiesTest, ChildBuildsOfTheWholeTreeShareTheRunsBudget) {
     script("top.tvm", "TAVOMIR=middle.tvm\nTAVOMIR=middle.tvm\n");
     script("middle.tvm", "TAVOMIR=leaf.tvm\nTAVOMIR=leaf.tvm\n");
     script("leaf.tvm", "");
-    const TRunResult result = Run({Folder.filePath(QStringLiteral("top.tvm")), QStringLiteral("/EXEC"),
-                                   QStringLiteral("/CHILDBUDGET=3"), QStringLiteral("/NOINISAVE")});
+    QTemporaryDir parent;
+    const TRunResult result = RunProgram({Folder.filePath(QStringLiteral("top.tvm")), QStringLiteral("/EXEC"),
+                                          QStringLiteral("/NOINISAVE")},
+                                         Home.path(), HandedChildBuilds(parent, 3));
     EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
     EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("runs.txt"))), "leaf.tvm\nleaf.tvm\nmiddle.tvm\ntop.tvm\n");
-    EXPECT_TRUE(result.Errors.contains(QStringLiteral("5: TAVOMIR <%1> refused: the 100 child builds a run may start, those "
-                                                      "of its children included, are all started")
+    EXPECT_TRUE(result.Errors.contains(QStringLiteral("5: TAVOMIR <%1> refused: child builds started: 3 of the 3 this run "
+                                                      "may start, those of its children included")
                                            .arg(Folder.filePath(QStringLiteral("middle.tvm")))))
+        << result.Errors.toStdString();
+    EXPECT_EQ(testing::ReadAll(parent.filePath(QStringLiteral("handover.txt"))), "Tavomir child builds\nstarted 3\n");
+}
+
+// The budget and the report are handed by the run that starts a copy, never by the command line:
+// "/CHILDREPORT=" given by hand writes over no file, whatever it is (a file of the user's, the
+// script itself, a link, a FIFO), and "/CHILDBUDGET=" lifts no limit, so the second of two child
+// builds of a run handed one is refused.
+TEST_F(BatchChildCopiesTest, ChildBuildSwitchesGivenByHandChangeNothing) {
+    const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("s.tvm")), "CARDS=1\nTAVOMIR=c.tvm,PNG,out/\n");
+    testing::WriteFile(Folder.filePath(QStringLiteral("c.tvm")), "CARDS=1\nRECTANGLE=1,0,0,1,1,#FF0000\n");
+    const QString notes = testing::WriteFile(Folder.filePath(QStringLiteral("notes.txt")), "my notes");
+    const QString link = Folder.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(notes, link));
+    const QString fifo = Folder.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& named : {notes, script, link, fifo}) {
+        SCOPED_TRACE(named.toStdString());
+        const TRunResult result = Run({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/NOINISAVE"),
+                                       QStringLiteral("/CHILDREPORT=") + named});
+        EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(Folder.filePath(QStringLiteral("out/c_1.png")))) << result.Errors.toStdString();
+        EXPECT_EQ(testing::ReadAll(notes), "my notes");
+        EXPECT_EQ(testing::ReadAll(script), "CARDS=1\nTAVOMIR=c.tvm,PNG,out/\n");
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        struct stat fifoStat {};
+        ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &fifoStat), 0);
+        EXPECT_TRUE(S_ISFIFO(fifoStat.st_mode));
+    }
+    testing::WriteFile(Folder.filePath(QStringLiteral("two.tvm")), "CARDS=1\nTAVOMIR=c.tvm\nTAVOMIR=c.tvm\n");
+    QTemporaryDir parent;
+    const TRunResult result = RunProgram({Folder.filePath(QStringLiteral("two.tvm")), QStringLiteral("/EXEC"),
+                                          QStringLiteral("/NOINISAVE"), QStringLiteral("/CHILDBUDGET=2147483647")},
+                                         Home.path(), HandedChildBuilds(parent, 1));
+    EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
+    EXPECT_TRUE(result.Errors.contains(QStringLiteral("3: TAVOMIR <%1> refused: child builds started: 1 of the 1 this run may start")
+                                           .arg(Folder.filePath(QStringLiteral("c.tvm")))))
         << result.Errors.toStdString();
 }
 

@@ -140,5 +140,18 @@ TEST(CommandLine, SettingSwitchesReachTheSettings) {
     EXPECT_EQ(settings.SectionPresetNames(), QStringList{QStringLiteral("BACK")});
 }
 
+// The budget of child builds and the file a child reports to come from the run that started the
+// copy, never from the command line: switches of their old names given by hand change nothing.
+TEST(CommandLine, NoSwitchSetsTheBudgetOfChildBuildsOrItsReport) {
+    const TCommandLine commandLine = ParseCommandLine(
+        {QStringLiteral("/CHILDBUDGET=2147483647"), QStringLiteral("/CHILDREPORT=notes.txt"), QStringLiteral("/EXEC")});
+    TDMBase settings;
+    ApplySettingSwitches(commandLine, settings);
+    EXPECT_EQ(settings.ChildBuildBudget(), MaxChildBuilds);
+    EXPECT_TRUE(settings.ChildBuildReport().isEmpty());
+    EXPECT_TRUE(commandLine.MissingFiles.isEmpty());
+    EXPECT_EQ(commandLine.Actions, std::vector{ACTION_EXEC});
+}
+
 }  // namespace
 }  // namespace tavomir

@@ -73,13 +73,15 @@ protected:
         return Engine.EvaluateLabelFunctions({deck, deck.CardState(), result}, text);
     }
 
-    // The child copy: it writes its arguments, one a line, to calls.txt (a blank line after each
-    // run), checks that the script's copy is there, and writes card 1 beside it; "/[PARAM1]=padded"
-    // numbers the picture as a deck of ten or more cards does, "/[PARAM1]=fail" ends with code 3.
+    // The child copy: it writes its arguments, one a line, and what its hand-over file hands it to
+    // calls.txt (a blank line after each run), checks that the script's copy is there, and writes
+    // card 1 beside it; "/[PARAM1]=padded" numbers the picture as a deck of ten or more cards does,
+    // "/[PARAM1]=fail" ends with code 3.
     void UseFakeChild() {
         const QString program = WriteFile(PathOf(QStringLiteral("child/tavomir")), R"(#!/bin/sh
 calls="$(dirname "$0")/calls.txt"
 for argument in "$@"; do printf '%s\n' "$argument" >> "$calls"; done
+tail -n 1 "$TAVOMIR_CHILD_BUILDS" >> "$calls"
 printf '\n' >> "$calls"
 [ -f "$1" ] || exit 4
 case "$4" in "/[PARAM1]=fail") exit 3;; esac
@@ -96,11 +98,9 @@ printf 'png' > "${1%.txt}$suffix.png"
         return runs;
     }
     // The arguments of a run with the copy's name (16 letters) in place.
-    // The copy's random name and the child's report file, named alike in every run.
     static QString Arguments(const QString& run, const QString& folder) {
-        return QString(run)
-            .replace(QRegularExpression(QRegularExpression::escape(folder) + "/[a-z]{16}\\.txt"), QStringLiteral("<copy>"))
-            .replace(QRegularExpression(QStringLiteral("/CHILDREPORT=\\S+")), QStringLiteral("/CHILDREPORT=<report>"));
+        return QString(run).replace(QRegularExpression(QRegularExpression::escape(folder) + "/[a-z]{16}\\.txt"),
+                                    QStringLiteral("<copy>"));
     }
     static bool IsCardOneName(const QString& result, const QString& folder) {
         return QRegularExpression(u'^' + QRegularExpression::escape(folder) + "/[a-z]{16}_1\\.png$").match(result).hasMatch();
@@ -165,8 +165,7 @@ TEST_F(ImageMakingLabelFunctionsTest, ImageCreateRunsTheChildOncePerScriptAndPar
     EXPECT_TRUE(QFile::exists(first));
     ASSERT_EQ(ChildRuns().size(), 1);
     EXPECT_EQ(Arguments(ChildRuns()[0], Folder.path()),
-              "<copy>\n/CREATEPNG\n/RANGE=1-1\n/PNGTRANS=#FFFFFF\n/[PARAM2]=Gold\n/NOINISAVE\n/CHILDBUDGET=99\n"
-              "/CHILDREPORT=<report>");
+              "<copy>\n/CREATEPNG\n/RANGE=1-1\n/PNGTRANS=#FFFFFF\n/[PARAM2]=Gold\n/NOINISAVE\nhanded 99");
     // The same call again starts nothing.
     EXPECT_EQ(EvaluateAlone(QStringLiteral("IMAGECREATE(card.txt, PNGTRANS=#FFFFFF, Gold)")), first);
     EXPECT_EQ(ChildRuns().size(), 1);
@@ -174,8 +173,7 @@ TEST_F(ImageMakingLabelFunctionsTest, ImageCreateRunsTheChildOncePerScriptAndPar
     EXPECT_TRUE(IsCardOneName(EvaluateAlone(QStringLiteral("IMAGECREATE(card.txt, my value)")), Folder.path()));
     ASSERT_EQ(ChildRuns().size(), 2);
     // Each child is handed what is left of the run's budget of child builds.
-    EXPECT_EQ(Arguments(ChildRuns()[1], Folder.path()),
-              "<copy>\n/CREATEPNG\n/RANGE=1-1\n/[PARAM1]=my value\n/NOINISAVE\n/CHILDBUDGET=98\n/CHILDREPORT=<report>");
+    EXPECT_EQ(Arguments(ChildRuns()[1], Folder.path()), "<copy>\n/CREATEPNG\n/RANGE=1-1\n/[PARAM1]=my value\n/NOINISAVE\nhanded 98");
     // The script saved again is built again.
     QFile file(script);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));

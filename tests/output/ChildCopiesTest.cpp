@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "BuiltDeckOutcome.h"
@@ -185,6 +184,44 @@ TEST(ChildCopiesTest, AChildThatFailsOrWritesNoCardIsNamedAndTheRunIsInterrupted
     }
 }
 
+// The children of a THREADS build start side by side and share what the run has left of its budget
+// of child builds (7, for the IMAGECREATE pictures they make), each through a hand-over file of its
+// own; once they ended, the run counts what each reported, within what it was handed, and tells
+// its own parent so.
+TEST(ChildCopiesTest, TheChildrenOfAThreadsBuildShareTheRunsBudgetAndReportWhatTheyStarted) {
+    const struct {
+        const char* Report;  // what each child writes into its hand-over file; empty: nothing
+        int Counted;
+    } cases[] = {
+        {"", 0},
+        {"Tavomir child builds\\nstarted 2\\n", 4},
+        {"Tavomir child builds\\nstarted 9\\n", 7},
+        {"garbage", 7},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Report);
+        QTemporaryDir folder;
+        const QString handed = folder.filePath(QStringLiteral("handed.txt"));
+        QByteArray child = "#!/bin/sh\ntail -n 1 \"$TAVOMIR_CHILD_BUILDS\" >> '" + handed.toUtf8() + "'\n";
+        if (*each.Report != 0) child += "printf '" + QByteArray(each.Report) + "' > \"$TAVOMIR_CHILD_BUILDS\"\n";
+        const QString program = testing::WriteFile(folder.filePath(QStringLiteral("tavomir")), child);
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString report =
+            testing::WriteFile(folder.filePath(QStringLiteral("report.txt")), "Tavomir child builds\nhanded 7\n");
+        const QString script = QStringLiteral("CARDS=5\nCARDSIZE=2,2\nDPI=50\nTHREADS=2\n");
+        const QString scriptFile = testing::WriteFile(folder.filePath(QStringLiteral("five.tvm")), script.toUtf8());
+        static_cast<void>(testing::ValidateAndBuildAlone(scriptFile, script, 0, 0, [&](TDeck& deck, auto&) {
+            deck.Run().Settings.ChildProgram = program;
+            deck.Run().Settings.ChildBuildBudget = 7;
+            deck.Run().Settings.ChildBuildReport = report;
+        }));
+        QStringList shares = QString::fromUtf8(testing::ReadAll(handed)).split(u'\n', Qt::SkipEmptyParts);
+        shares.sort();
+        EXPECT_EQ(shares, QStringList({"handed 3", "handed 4"}));
+        EXPECT_EQ(testing::ReadAll(report), "Tavomir child builds\nstarted " + QByteArray::number(each.Counted) + "\n");
+    }
+}
+
 // The program without its windows, where it lies beside the program, draws the children's cards:
 // it loads no window libraries at its start.
 TEST(ChildCopiesTest, TheChildrenRunTheProgramWithoutWindowsWhereItIsBesideTheProgram) {
@@ -212,8 +249,9 @@ TEST(ChildCopiesTest, TheChildrenRunTheProgramWithoutWindowsWhereItIsBesideThePr
 TEST(ChildCopiesTest, TheParentOfAThreadsBuildRunsItsTavomirLinesBeforeItsChildren) {
     QTemporaryDir folder;
     const QString calls = folder.filePath(QStringLiteral("calls.txt"));
-    const QString program = testing::WriteFile(folder.filePath(QStringLiteral("tavomir")),
-                                               "#!/bin/sh\necho \"$*\" >> \"" + calls.toUtf8() + "\"\n");
+    const QString program = testing::WriteFile(
+        folder.filePath(QStringLiteral("tavomir")),
+        "#!/bin/sh\necho \"$* $(tail -n 1 \"$TAVOMIR_CHILD_BUILDS\")\" >> \"" + calls.toUtf8() + "\"\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     for (const char* name : {"other.tvm", "each.tvm", "third.tvm"})
         testing::WriteFile(folder.filePath(QString::fromLatin1(name)), "CARDS=1\n");
@@ -236,9 +274,7 @@ TEST(ChildCopiesTest, TheParentOfAThreadsBuildRunsItsTavomirLinesBeforeItsChildr
                 deck.Run().Settings.ChildProgram = program;
                 deck.Run().Settings.IsChildCopy = childCopy;
             });
-        const QStringList ran = QString::fromUtf8(testing::ReadAll(calls))
-                                    .replace(QRegularExpression(QStringLiteral("/CHILDREPORT=\\S+")), QStringLiteral("/CHILDREPORT=<report>"))
-                                    .split(u'\n', Qt::SkipEmptyParts);
+        const QStringList ran = QString::fromUtf8(testing::ReadAll(calls)).split(u'\n', Qt::SkipEmptyParts);
         if (childCopy) {
             EXPECT_TRUE(ran.isEmpty()) << ran.join(u'\n').toStdString();
             continue;
@@ -246,7 +282,7 @@ TEST(ChildCopiesTest, TheParentOfAThreadsBuildRunsItsTavomirLinesBeforeItsChildr
         ASSERT_EQ(ran.size(), 6) << ran.join(u'\n').toStdString() << '\n' << outcome.Log.join(u'\n').toStdString();
         // Card by card: the canvas pass, cards 2 and 3, and the line of card 3's IF block, each
         // handed what is left of the run's budget of child builds.
-        const auto budget = [](int left) { return QStringLiteral(" /CHILDBUDGET=%1 /CHILDREPORT=<report>").arg(left); };
+        const auto budget = [](int left) { return QStringLiteral(" handed %1").arg(left); };
         EXPECT_EQ(ran.mid(0, 4).join(u'\n').toStdString(),
                   QStringList({other + chain + budget(99), each + chain + budget(98), each + chain + budget(97),
                                third + chain + budget(96)})

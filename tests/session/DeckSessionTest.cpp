@@ -319,5 +319,33 @@ TEST_F(DeckSessionTest, ACycleBuildsEachSectionAloneFromTheScriptInMemory) {
     EXPECT_FALSE(session.Deck().Flow().CycleBuildRunning);
 }
 
+// The builds of a cycle are one run to the budget of child builds: a section built three times,
+// each build running a child, starts two on a budget of two, and the third build's line is refused.
+TEST_F(DeckSessionTest, TheBuildsOfACycleShareOneBudgetOfChildBuilds) {
+    THeadlessEngineWindows windows(Engine);
+    Engine.SetWindows(&windows);
+    const QString calls = Folder.filePath(QStringLiteral("calls.txt"));
+    const QString program =
+        WriteFile(Folder.filePath(QStringLiteral("tavomir")), "#!/bin/sh\necho \"$1\" >> '" + calls.toUtf8() + "'\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Base.Settings.SetChildProgram(program);
+    Base.Settings.SetChildBuildBudget(2);
+    const QString leaf = WriteFile(Folder.filePath(QStringLiteral("leaf.tvm")), "CARDS=1\n");
+    TDeckSession& session = AddTab();
+    QStringList builds;
+    session.SetHooks({{}, {}, [&] { builds.append(LogText()); }});
+    const QString script =
+        QStringLiteral("CARDS=1\nCARDSIZE=1,1\nDPI=30\nSECTION=child,ON,,3\nTAVOMIR=leaf.tvm\nENDSECTION\n");
+    ASSERT_TRUE(session.Validate(script).Valid) << LogText().toStdString();
+    TScriptTextLines lines(session.Deck(), script);
+    const TSessionCycle cycle = session.RunSectionCycle(windows.Sections(), lines, {true, false});
+    EXPECT_FALSE(cycle.AllBuilt);
+    EXPECT_EQ(ReadAll(calls), (leaf + u'\n' + leaf + u'\n').toUtf8());
+    ASSERT_EQ(builds.size(), 3) << builds.join(u'\n').toStdString();
+    const QString refused = QStringLiteral("TAVOMIR <%1> refused: child builds started: 2 of the 2 this run may start").arg(leaf);
+    EXPECT_FALSE(builds[1].contains(refused)) << builds[1].toStdString();
+    EXPECT_TRUE(builds[2].contains(refused)) << builds[2].toStdString();
+}
+
 }  // namespace
 }  // namespace tavomir::testing
