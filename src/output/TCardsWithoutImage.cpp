@@ -11,7 +11,7 @@ TCardsWithoutImage TCardsWithoutImage::OfStore(TDMData& store) {
     TCardsWithoutImage cards;
     const int current = store.GetCardNum();
     for (store.First(); !store.IsEof(); store.Next())
-        if (store.GetCardBytes().isEmpty()) cards.AddCurrent(store);
+        if (!store.HasCardBytes()) cards.AddCurrent(store);
     if (current > 0) store.LocateCard(current);
     return cards;
 }

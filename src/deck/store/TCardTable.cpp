@@ -99,6 +99,12 @@ QByteArray TCardTable::CurrentCard() const {
     return row < 0 ? QByteArray() : StoreRead(row);
 }
 
+bool TCardTable::CurrentHasCard() const {
+    if (FEditing) return !FEditCard.isEmpty();
+    const int row = CurrentRow();
+    return row >= 0 && StoreHolds(row);
+}
+
 bool TCardTable::Append(int cardNumber) {
     if (!FOpen || !StoreAppend(cardNumber)) return false;
     const int row = int(FNums.size());

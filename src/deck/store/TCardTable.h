@@ -51,6 +51,9 @@ public:
     // The current record's fields; 0 and empty without a current record.
     int CurrentNum() const;
     QByteArray CurrentCard() const;
+    // Whether the current record holds an image, told without reading the image back where the
+    // storage can.
+    bool CurrentHasCard() const;
 
     // Appends a record with the card number and no image and makes it current; false when the
     // storage refused it (the record is then not added).
@@ -96,6 +99,7 @@ protected:
     // Storage of the images by physical row (the append order, from 0).
     virtual bool StoreAppend(int cardNumber) = 0;
     virtual QByteArray StoreRead(int row) const = 0;
+    virtual bool StoreHolds(int row) const { return !StoreRead(row).isEmpty(); }
     virtual bool StoreWrite(int row, const QByteArray& card) = 0;
     virtual bool StoreWritePending(int row, std::shared_future<QByteArray> card) { return StoreWrite(row, card.get()); }
     virtual void StoreEmpty() = 0;

@@ -322,6 +322,11 @@ QByteArray TDMData::GetCardBytes() const {
     return table ? table->CurrentCard() : QByteArray();
 }
 
+bool TDMData::HasCardBytes() const {
+    const TCardTable* table = ActiveTable();
+    return table && table->CurrentHasCard();
+}
+
 void TDMData::SetPrintRange(const QString& range) { FPrintRange = range; }
 
 void TDMData::SetFiltered(bool filtered) {

@@ -121,6 +121,8 @@ public:
     // The current card in its compressed form, which DecodeCardImage turns into GetCardImage's
     // picture; empty when no card is current.
     QByteArray GetCardBytes() const;
+    // Whether the current card has an image: GetCardBytes would not be empty.
+    bool HasCardBytes() const;
     QImage GetCardImage() const;
 
     // The print range the filter lets through; an empty range lets every card through.

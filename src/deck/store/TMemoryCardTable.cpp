@@ -117,6 +117,12 @@ QByteArray TMemoryCardTable::StoreRead(int row) const {
     return std::move(card).ValueOr({});
 }
 
+bool TMemoryCardTable::StoreHolds(int row) const {
+    Settle(row);
+    const TStoredCard& stored = FCards[std::size_t(row)];
+    return stored.Spilled ? stored.Spilled->Length > 0 : !stored.Bytes.isEmpty();
+}
+
 bool TMemoryCardTable::StoreWrite(int row, const QByteArray& card) {
     Place(row, card);
     return true;

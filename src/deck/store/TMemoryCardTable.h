@@ -53,6 +53,8 @@ public:
 protected:
     bool StoreAppend(int cardNumber) override;
     QByteArray StoreRead(int row) const override;
+    // A card in the spill file is known by its length there, without reading it back.
+    bool StoreHolds(int row) const override;
     bool StoreWrite(int row, const QByteArray& card) override;
     bool StoreWritePending(int row, std::shared_future<QByteArray> card) override;
     void StoreEmpty() override;

@@ -233,10 +233,14 @@ std::string StorageName(const ::testing::TestParamInfo<TStorage>& info) {
 INSTANTIATE_TEST_SUITE_P(Storages, CardTableTest,
                          ::testing::Values(TStorage::Memory, TStorage::Embedded, TStorage::Spilling), StorageName);
 
+// The records' numbers and images in order; whether a record holds an image, which a spilled card
+// tells without being read back, must agree with the image read.
 QList<QByteArray> CardsInOrder(TCardTable& table) {
     QList<QByteArray> cards;
     for (table.First(); !table.IsEof(); table.Next()) {
-        cards.append(QByteArray::number(table.CurrentNum()) + ':' + table.CurrentCard());
+        const QByteArray card = table.CurrentCard();
+        EXPECT_EQ(table.CurrentHasCard(), !card.isEmpty()) << "card " << table.CurrentNum();
+        cards.append(QByteArray::number(table.CurrentNum()) + ':' + card);
         if (table.RecNo() == table.RecordCount()) break;
     }
     return cards;
