@@ -199,22 +199,8 @@ TEST_F(TDMBaseTest, SettingsFileThatCannotBeReadGivesTheDefaultsAndStaysAsItWas)
     const QByteArray bytes = "[main]\nautosave=0\n";
     WriteSettings(bytes);
     ASSERT_TRUE(QFile::setPermissions(SettingsFileName(), QFileDevice::Permissions()));
-    const bool modeKeepsOut = !QFile(SettingsFileName()).open(QIODevice::ReadOnly);
-    if (modeKeepsOut) {
-        {
-            TRecordingMainWindow window;
-            TDMBase base(&window, &window);
-            EXPECT_TRUE(base.AutoSave());
-            EXPECT_TRUE(base.SettingsFileRefused());
-            EXPECT_EQ(window.Messages, QStringList{notice});
-            base.SetPdfLevel(3);
-        }
-        ASSERT_TRUE(QFile::setPermissions(SettingsFileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        EXPECT_TRUE(ReadSettings() == bytes);
-    }
-    QFile::remove(SettingsFileName());
-    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), SettingsFileName()));
-    {
+    // Starts on the file, changes a setting and ends: the file is refused and nothing written.
+    const auto startAndEndOnRefusedFile = [&] {
         TRecordingMainWindow window;
         TDMBase base(&window, &window);
         EXPECT_TRUE(base.AutoSave());
@@ -222,7 +208,16 @@ TEST_F(TDMBaseTest, SettingsFileThatCannotBeReadGivesTheDefaultsAndStaysAsItWas)
         EXPECT_EQ(window.Messages, QStringList{notice});
         base.SetPdfLevel(3);
         EXPECT_TRUE(base.SaveSettingsAtEnd()) << "nothing is written over a refused file";
+    };
+    const bool modeKeepsOut = !QFile(SettingsFileName()).open(QIODevice::ReadOnly);
+    if (modeKeepsOut) {
+        startAndEndOnRefusedFile();
+        ASSERT_TRUE(QFile::setPermissions(SettingsFileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_TRUE(ReadSettings() == bytes);
     }
+    QFile::remove(SettingsFileName());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), SettingsFileName()));
+    startAndEndOnRefusedFile();
     EXPECT_EQ(QFileInfo(SettingsFileName()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
     EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Tavomir.ini"});
 }
