@@ -97,17 +97,17 @@ public:
     TCardFileWriters(const TCardFileWriters&) = delete;
     TCardFileWriters& operator=(const TCardFileWriters&) = delete;
 
-    // imageBytes: the compressed card, decoded by the worker; cardBytes: the card as the store
-    // holds it, which keys its kept rows.
-    bool Start(int card, const QByteArray& imageBytes, const QByteArray& cardBytes, const QString& fileName) {
+    // cardBytes: the card as the store holds it, compressed: decoded by the worker, and the key of
+    // its kept rows.
+    bool Start(int card, const QByteArray& cardBytes, const QString& fileName) {
         FFree.acquire();
         if (HasFailed()) {
             FFree.release();
             return false;
         }
         const int order = FStarted++;
-        QThreadPool::globalInstance()->start([this, card, imageBytes, cardBytes, fileName, order] {
-            Write(card, imageBytes, cardBytes, fileName, order);
+        QThreadPool::globalInstance()->start([this, card, cardBytes, fileName, order] {
+            Write(card, cardBytes, fileName, order);
             FFree.release();
         });
         return true;
@@ -133,8 +133,7 @@ private:
     // A card whose file was written while it was drawn takes that file; a card whose rows were
     // kept (made while the deck was built, or for an earlier file) is only wrapped as a PNG file;
     // others are decoded and encoded here.
-    void Write(int card, const QByteArray& imageBytes, const QByteArray& cardBytes, const QString& fileName,
-               int order) {
+    void Write(int card, const QByteArray& cardBytes, const QString& fileName, int order) {
         const bool plainPng = FKeptRows && FTransparency.IsEmpty();
         if (plainPng && FPrepared &&
             FPrepared->TakeAs(card, FKeptRows->DigestOf(cardBytes), FSettings.Png, PngFileOptions(FSettings, false),
@@ -146,7 +145,7 @@ private:
             Record(WriteOpaquePngFromRows(*kept, fileName, FSettings), fileName, order);
             return;
         }
-        const QImage decoded = DecodeCardImage(imageBytes);
+        const QImage decoded = DecodeCardImage(cardBytes);
         const QImage picture = FTransparency.IsEmpty() ? decoded : ApplyTransparency(decoded, FTransparency);
         const bool keepsRows = plainPng && !picture.hasAlphaChannel();
         QByteArray rows;
@@ -255,7 +254,7 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
             result.Failures.append(refused);
             break;
         }
-        if (!writers.Start(card, cardBytes, cardBytes, fileName)) break;
+        if (!writers.Start(card, cardBytes, fileName)) break;
     }
     writers.Finish(result);
     withoutImage.LogKeptOut(log);
@@ -286,7 +285,7 @@ TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request, IB
     for (store.First(); !store.IsEof(); store.Next()) {
         if (progress) progress->ProcessMessages();
         if (!span.Holds(store.GetCardNum())) continue;
-        if (store.GetCardBytes().isEmpty()) withoutImage.AddCurrent(store);
+        if (!store.HasCardBytes()) withoutImage.AddCurrent(store);
         else cards.push_back(store.GetCardNum());
     }
     if (withoutImage.HasMissing()) {

@@ -430,9 +430,7 @@ TFileResult TIniFile::ReplaceSection(const QString& section, const std::vector<T
 }
 
 TFileResult TIniFile::EraseSection(const QString& section) const {
-    auto document = LoadDocument(FFileName);
-    if (!document) return UnreadableFile(FFileName);
-    return EraseSections(*document, section) ? SaveDocument(FFileName, *document) : TFileResult{};
+    return ChangeUnderLock(FFileName, [&section](TIniDocument& document) { return EraseSections(document, section); });
 }
 
 }  // namespace tavomir

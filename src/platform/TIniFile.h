@@ -63,7 +63,8 @@ public:
     // the end of the file, in one write under the lock: a failed write leaves the old section.
     TFileResult ReplaceSection(const QString& section, const std::vector<TIniEntry>& entries) const;
 
-    // Removes every section of that name with its keys; a missing section or file is no error.
+    // Removes every section of that name with its keys, in one write under the lock; a missing
+    // section or file is no error.
     TFileResult EraseSection(const QString& section) const;
 
 private:
