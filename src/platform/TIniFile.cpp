@@ -429,8 +429,6 @@ TFileResult TIniFile::ReplaceSection(const QString& section, const std::vector<T
     });
 }
 
-TFileResult TIniFile::EraseSection(const QString& section) const {
-    return ChangeUnderLock(FFileName, [&section](TIniDocument& document) { return EraseSections(document, section); });
-}
+TFileResult TIniFile::EraseSection(const QString& section) const { return ReplaceSection(section, {}); }
 
 }  // namespace tavomir
