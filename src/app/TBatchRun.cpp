@@ -394,26 +394,24 @@ bool TBatchRun::SaveImages(TCommandAction action, TDeckSession& session) const {
     }
     request.OutputFolder = OutputFolder();
     request.NumberedByCount = FCommandLine.ImagesNumberedByCount;
-    const TDeckImagesResult result = session.SaveImages(request);
-    for (const QString& failure : result.Failures) PrintNotice(QStringLiteral("Image not saved: %1").arg(failure));
-    return result.IsOk();
+    // The log has named every file not written.
+    return session.SaveImages(request).IsOk();
 }
 
-// "/OUTPUT=" names the file, else the script does; the folder is made when missing.
+// "/OUTPUT=" names the file, else the script does; the folder is made when missing. The log says
+// why a file was not written, or which failed cards it was written without.
 bool TBatchRun::SavePdf(bool pdfA, TDeckSession& session) const {
     const QString name = FCommandLine.OutputFileName.isEmpty() ? DeckFileName() : FCommandLine.OutputFileName;
     const QString fileName = OutputFolder() + QFileInfo(name).completeBaseName() + QStringLiteral(".pdf");
     const TPdfOutputRequest request =
         SettingsPdfRequest(*DMBase(), fileName, QFileInfo(DeckFileName()).completeBaseName(), pdfA);
-    const TFileResult result = session.SavePdf(request);
-    if (!result) PrintNotice(QStringLiteral("PDF not saved: %1").arg(result.Reason()));
-    return static_cast<bool>(result);
+    return session.SavePdf(request) && !session.HasFailedCards();
 }
 
 // On the default printer, without a dialog, titled with the script's name; no printer, a refused
 // job or a card higher than the page fail the run. The session's log says why.
 bool TBatchRun::Print(TDeckSession& session) const {
-    return static_cast<bool>(session.PrintDeckDirect(QFileInfo(DeckFileName()).completeBaseName()));
+    return session.PrintDeckDirect(QFileInfo(DeckFileName()).completeBaseName()) && !session.HasFailedCards();
 }
 
 // Beside the script whatever "/OUTPUT=" says, with the animation settings of the settings file.
@@ -426,9 +424,7 @@ bool TBatchRun::SaveGifAnimation(TDeckSession& session) const {
     request.TransparentColorText = ReadIniString(main, QStringLiteral("output_giftranscolor"), QStringLiteral("#FFFFFF"));
     request.Packed = ReadIniBool(main, QStringLiteral("output_gifpack"), false);
     request.SinglePalette = ReadIniBool(main, QStringLiteral("output_gifoptimized"), false);
-    const TFileResult result = session.SaveGifAnimation(request);
-    if (!result) PrintNotice(QStringLiteral("GIF not saved: %1").arg(result.Reason()));
-    return static_cast<bool>(result);
+    return session.SaveGifAnimation(request) && !session.HasFailedCards();
 }
 
 // With the scale, positions and image format the export window keeps for the script; the images go

@@ -67,7 +67,7 @@ TDMData::TCardEncoder TDeckBuild::CardEncoder() const {
     return FDeck.CardStore().CardEncoder();
 }
 
-void TDeckBuild::KeepCardOut(int card) { FDeck.CardStore().KeepCardOut(card); }
+void TDeckBuild::LeaveCardOut(int card) { FDeck.CardStore().LeaveCardOut(card); }
 
 void TDeckBuild::ApplyCardResult(const TCardResult& result) { tavomir::ApplyCardResult(FDeck, result); }
 

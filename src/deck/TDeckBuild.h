@@ -59,9 +59,9 @@ public:
     // The same for a card its worker compressed, with the encoder the store gave for the build.
     TFileResult StoreEncodedCard(int card, const TDMData::TEncodedCard& encoded);
     TDMData::TCardEncoder CardEncoder() const;
-    // STORE switched the store off for the card: its record stays without an image by the
-    // script's own choice.
-    void KeepCardOut(int card);
+    // The card's record stays without an image by choice: STORE switched the store off for it,
+    // or the build did not draw it and owes it no copy.
+    void LeaveCardOut(int card);
     // The card's lists join the deck's, its hints and seeds go to the windows given (null for
     // none), and the deck takes the STORE switch and the work folder its lines left.
     void TakeCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* seeds);

@@ -237,8 +237,8 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
         if (progress) progress->ProcessMessages();
         const int card = store.GetCardNum();
         if (!span.Holds(card)) continue;
-        // A card without an image is left out and the cards after it are written all the same; one
-        // STORE kept out is the script's choice, any other is named as a card not written.
+        // A card without an image is skipped and the cards after it are written all the same; only
+        // a failed one is named as a file not written.
         const QByteArray cardBytes = store.GetCardBytes();
         if (cardBytes.isEmpty()) {
             withoutImage.AddCurrent(store);
@@ -257,8 +257,8 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
         if (!writers.Start(card, cardBytes, fileName)) break;
     }
     writers.Finish(result);
-    withoutImage.LogKeptOut(log);
-    if (withoutImage.HasMissing()) result.Failures.append(withoutImage.MissingReason());
+    withoutImage.LogLeftOut(log);
+    if (withoutImage.HasFailed()) result.Failures.append(withoutImage.FailedReason());
     for (const QString& failure : result.Failures) log.AddMessage(QStringLiteral("Image not saved: %1").arg(failure));
     store.First();
     log.AddMessage(QStringLiteral("Saving done"));
@@ -278,8 +278,7 @@ TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request, IB
         return TFileResult::Failed(refused);
     TDMData& store = deck.CardStore();
     const TCardSpan span{deck.Cards().FirstCard, deck.Cards().LastCard};
-    // A card STORE kept out of the store has no picture to make a frame of and is left out; any
-    // other card without a picture would leave the animation short of its frame: nothing is written.
+    // A card without a picture has no frame; the caller names the failed ones.
     std::vector<int> cards;
     TCardsWithoutImage withoutImage;
     for (store.First(); !store.IsEof(); store.Next()) {
@@ -288,9 +287,9 @@ TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request, IB
         if (!store.HasCardBytes()) withoutImage.AddCurrent(store);
         else cards.push_back(store.GetCardNum());
     }
-    if (withoutImage.HasMissing()) {
+    if (cards.empty() && withoutImage.HasFailed()) {
         store.First();
-        return TFileResult::Failed(UnableToWrite(request.FileName, withoutImage.MissingReason()));
+        return TFileResult::Failed(UnableToWrite(request.FileName, withoutImage.FailedReason()));
     }
     TGifAnimation animation;
     animation.DelayHundredths = request.DelayMilliseconds / 10;

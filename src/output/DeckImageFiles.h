@@ -65,9 +65,9 @@ struct TDeckImagesResult {
 TCardSpan RangeOfBoxes(const TDeck& deck, const IRangeBoxes* boxes);
 
 // One file per stored card of the request's cards, logged between "Saving images..." and
-// "Saving done"; a file that could not be written is logged with its reason. The cards STORE kept
-// out of the store are left out and named once; any other card without an image is a failure
-// that names the cards, and the other cards are written all the same. The store's cursor
+// "Saving done"; a file that could not be written is logged with its reason. The cards the build
+// left out by choice are named once; the failed cards without an image are a failure that names
+// them (TCardsWithoutImage), and the other cards are written all the same. The store's cursor
 // goes back to its first record. Opaque PNG cards whose rows the card store kept (made during the
 // build, or by an earlier output) are only wrapped as files, and the rows of the others are kept
 // there for the next. The progress, when given, lets the window paint between cards.
@@ -97,9 +97,9 @@ struct TGifAnimationRequest {
 };
 
 // The stored cards of the deck's range, in the store's order, as one endlessly looping animated
-// GIF, without the cards STORE kept out of the store; the store's cursor goes back to its first
-// record. The reason when nothing was written: nothing is written when a card of the range has no
-// image and STORE did not keep it out.
+// GIF; a card without an image has no frame (the caller names the failed ones,
+// TCardsWithoutImage). The store's cursor goes back to its first record. The reason when nothing
+// was written: also when no card of the range has an image.
 TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request, IBuildProgress* progress = nullptr);
 
 // The canvas through SAVE under the script's name with "_0.png"; false when nothing was written

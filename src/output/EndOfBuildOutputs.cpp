@@ -166,10 +166,11 @@ QString PdfFileName(TDeck& deck, const QString& written) {
 
 TDeckPdfWriter DeckPdfWriter() {
     return [](TDeck& deck, const TPdfOutputRequest& request) {
-        // The pages would show an empty place for a card STORE did not keep out: not the deck.
+        // Cards without an image get an empty place, and the caller names the failed ones; pages
+        // with no card at all on them are not written.
         if (const TCardsWithoutImage withoutImage = TCardsWithoutImage::OfStore(deck.CardStore());
-            withoutImage.HasMissing())
-            return TFileResult::Failed(UnableToWrite(request.FileName, withoutImage.MissingReason()));
+            withoutImage.NoneDrawnAndSomeFailed())
+            return TFileResult::Failed(UnableToWrite(request.FileName, withoutImage.FailedReason()));
         TPdfOptions options;
         options.Title = request.Title;
         options.Author = request.Author;
@@ -280,7 +281,7 @@ int SaveGifAnimationOutput(TDeck& deck, TLog& log, const TWindowRoles& roles) {
     }
     if (IBuildProgress* progress = roles.Progress) progress->AddSavedFile(fileName);
     log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
-    return 0;
+    return TCardsWithoutImage::OfStore(deck.CardStore()).LogFailedIn(log, fileName) ? 0 : 1;
 }
 
 // With C the CMYK copy follows the PDF; Ghostscript is optional, and without it the log says so
@@ -305,6 +306,7 @@ int SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer, const T
         }
         if (roles.Progress) roles.Progress->AddSavedFile(fileName);
         log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
+        if (!TCardsWithoutImage::OfStore(deck.CardStore()).LogFailedIn(log, fileName)) ++unwritten;
         const TPDFData& entry = *tables.GetPdfOutput(index);
         if (entry.Cmyk && WriteCmykCopy(deck, log, fileName, entry.IccProfile, roles.Progress) == TCmykCopy::Failed)
             ++unwritten;

@@ -32,8 +32,9 @@ struct TPdfOutputRequest {
 };
 using TDeckPdfWriter = std::function<TFileResult(TDeck& deck, const TPdfOutputRequest& request)>;
 
-// The page layout's PDF writer. A card without an image that STORE did not keep out of the card
-// store writes no file, and the reason names the cards.
+// The page layout's PDF writer: a card without an image has an empty place (the caller names the
+// failed ones, TCardsWithoutImage); when no card has one and some failed, no file is written and
+// the reason names them.
 TDeckPdfWriter DeckPdfWriter();
 // A PDF of the deck with the author, compression, scaled-image and JPEG settings of the caller's
 // settings module.
@@ -59,10 +60,11 @@ void ComposeDisplayImages(TLog& log, TDeck& deck, const QString& fileName, const
 int SaveStoreFiles(TDeck& deck, TLog& log);
 
 // The SAVEGIFA animation, when the script asks for one; a name without a folder goes into the
-// script's folder.
+// script's folder. 1 when it was not written, or written without failed cards (named in the log).
 int SaveGifAnimationOutput(TDeck& deck, TLog& log, const TWindowRoles& roles = {});
 
-// Every SAVEPDF entry, each through the writer.
+// Every SAVEPDF entry, each through the writer; the number not written, or written without failed
+// cards (named in the log).
 int SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer, const TWindowRoles& roles = {});
 
 // The last step of a run: the preview takes the deck's OVERSAMPLE, the IMAGECREATE images go

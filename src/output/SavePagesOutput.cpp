@@ -13,6 +13,7 @@
 #include "output/DisplayImages.h"
 #include "output/ImageFileWriter.h"
 #include "output/SaveDirective.h"
+#include "output/TCardsWithoutImage.h"
 #include "output/TDeckPages.h"
 #include "platform/FileOperations.h"
 #include "platform/FileResult.h"
@@ -114,6 +115,8 @@ int SaveDeckPages(TDeck& deck, TLog& log, IBuildProgress* progress) {
         if (!QDir().mkpath(QFileInfo(fileName).absolutePath())) continue;
         if (const TFileResult written = WritePages(deck, log, fileName, job, progress); !written) {
             log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, written.Reason()));
+            ++unwritten;
+        } else if (!TCardsWithoutImage::OfStore(deck.CardStore()).LogFailedIn(log, fileName)) {
             ++unwritten;
         }
     }

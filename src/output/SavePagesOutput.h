@@ -16,7 +16,8 @@ struct TSavePagesJob;
 QString PagePngSaveLine(const TDeck& deck, const QString& pageFile, const TSavePagesJob& job);
 
 // Every SAVEPAGES job in script order. A job whose folder cannot be made is skipped; the number
-// of jobs that could not write their pages comes back, each said in the log. The progress, when
+// of jobs that could not write their pages, or wrote them without failed cards, comes back, each
+// said in the log. The progress, when
 // given, shows the pages written of each job and lets the window paint between pages.
 int SaveDeckPages(TDeck& deck, TLog& log, IBuildProgress* progress = nullptr);
 

@@ -1,4 +1,5 @@
-// The cards without an image in the card store, told apart by whether STORE kept them out.
+// The cards without an image in the card store, told apart by whether the build left them out by
+// choice.
 #include "output/TCardsWithoutImage.h"
 
 #include "deck/host/TLog.h"
@@ -10,24 +11,33 @@ namespace tavomir {
 TCardsWithoutImage TCardsWithoutImage::OfStore(TDMData& store) {
     TCardsWithoutImage cards;
     const int current = store.GetCardNum();
-    for (store.First(); !store.IsEof(); store.Next())
-        if (!store.HasCardBytes()) cards.AddCurrent(store);
+    for (store.First(); !store.IsEof(); store.Next()) {
+        if (store.HasCardBytes()) ++cards.FWithImage;
+        else cards.AddCurrent(store);
+    }
     if (current > 0) store.LocateCard(current);
     return cards;
 }
 
 void TCardsWithoutImage::AddCurrent(const TDMData& store) {
-    (store.IsCardKeptOut() ? FKeptOut : FMissing).append(QString::number(store.GetCardNum()));
+    (store.IsCardLeftOut() ? FLeftOut : FFailed).append(QString::number(store.GetCardNum()));
 }
 
-QString TCardsWithoutImage::MissingReason() const {
-    return QStringLiteral("no image in the card store for cards %1").arg(CompactRange(FMissing.join(u',')));
+QString TCardsWithoutImage::FailedReason() const {
+    return QStringLiteral("no image in the card store for cards %1").arg(CompactRange(FFailed.join(u',')));
 }
 
-void TCardsWithoutImage::LogKeptOut(TLog& log) const {
-    if (FKeptOut.isEmpty()) return;
+void TCardsWithoutImage::LogLeftOut(TLog& log) const {
+    if (FLeftOut.isEmpty()) return;
     log.AddMessage(
-        QStringLiteral("No image in the card store, not saved: cards %1").arg(CompactRange(FKeptOut.join(u','))));
+        QStringLiteral("No image in the card store, not saved: cards %1").arg(CompactRange(FLeftOut.join(u','))));
+}
+
+bool TCardsWithoutImage::LogFailedIn(TLog& log, const QString& output) const {
+    if (FFailed.isEmpty()) return true;
+    log.AddMessage(QStringLiteral("...<%1> without cards %2: no image in the card store")
+                       .arg(output, CompactRange(FFailed.join(u','))));
+    return false;
 }
 
 }  // namespace tavomir

@@ -211,6 +211,7 @@ void TBuildDriver::PrepareDrawing() {
     StartProgress();
     FRun.CardMap.assign(static_cast<std::size_t>(std::max(0, FDeck->Cards().CardCount)), 0);
     FRun.FlipFlags.assign(FRun.CardMap.size(), false);
+    FLinkedCopies.assign(FRun.CardMap.size(), false);
     MapLinkedCopies();
     CheckThreads();
 }
@@ -234,6 +235,7 @@ void TBuildDriver::MapLinkedCopies() {
     for (int index = 0; index < copyMap.size(); ++index) {
         if (IsFirstCopy(copyMap, index)) continue;
         FRun.CardMap[static_cast<std::size_t>(index)] = CopySourceCard(copyMap, index) + 1;
+        FLinkedCopies[static_cast<std::size_t>(index)] = true;
         FRun.Copies = true;
     }
 }
@@ -261,6 +263,7 @@ bool TBuildDriver::BuildsInThisProcess() const {
 void TBuildDriver::RunCardLoop() {
     TLineRunner lines(FEvaluator, *FDeck, FBuild, FExecutors, FRun);
     FLines = &lines;
+    FStoreSwitch = FBuild->DeckCardState().Carried.StoreCards;
     const QString& canvasWork = FDeck->Cards().CanvasWorkRange;
     TCardDependence dependence = JudgeCardDependence(*FDeck, FBuild->DeckCardState().Carried, lines.LineCount());
     const int workers = dependence.InOrder.isEmpty() ? CardWorkerCount() : 1;
@@ -376,7 +379,9 @@ TBuildDriver::THandBack TBuildDriver::RunCardsApart(int workerCount, std::vector
             workers.Stop();
         } else {
             EnsureCardRecord(card);
-            if (IsDrawn(card)) {
+            if (!IsDrawn(card)) {
+                LeaveUndrawnCardOut(card);
+            } else {
                 handStartsAhead();
                 const TWorkerPace::TClock::time_point waiting = TWorkerPace::TClock::now();
                 TCardWorkers::TDrawnCard drawn = workers.TakeNext();
@@ -421,7 +426,8 @@ void TBuildDriver::TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn
     FBuild->TakeImageOutput(drawn.ImageOutput);
     if (drawn.Encoded) StoreEncodedCard(card, *drawn.Encoded, drawn.ImageOutput);
     else if (drawn.Storing == TCardDrawing::TStoring::Stored) StoreCardImage(card, drawn.Image);
-    else if (drawn.Storing == TCardDrawing::TStoring::KeptOut) FBuild->KeepCardOut(card);
+    else if (drawn.Storing == TCardDrawing::TStoring::KeptOut) FBuild->LeaveCardOut(card);
+    NoteStoreSwitch(card, drawn.Storing);
     NoteCardDrawn(card);
 }
 
@@ -433,6 +439,7 @@ void TBuildDriver::RunCardPass(int loopCard, int card) {
     if (!StartCardPass()) return;
     if (card > 0) EnsureCardRecord(card);
     if (card == 0 || IsDrawn(card)) DrawPass(loopCard, card);
+    else LeaveUndrawnCardOut(card);
     ShowCardProgress(card);
 }
 

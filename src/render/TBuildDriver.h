@@ -95,6 +95,12 @@ private:
     // TBuildDriver_Card.cpp: one card or the canvas.
     void EnsureCardRecord(int card);
     bool IsDrawn(int card) const;
+    bool IsInBuildRange(int card) const;
+    bool IsCopy(int card) const;
+    void LeaveUndrawnCardOut(int card);
+    // After a card drawn: whether STORE was on at its end (the cards the loop passes over until the
+    // next card drawn find it so).
+    void NoteStoreSwitch(int card, TCardDrawing::TStoring storing);
     void DrawPass(int loopCard, int card);
     void TakeCardResult(const TCardResult& result);
     bool AutoCountersEnabled() const;
@@ -135,6 +141,10 @@ private:
     bool FBusyEnded = true;
     int FFirstCard = 1;
     int FLastCard = 0;
+    // Of the card loop: the STORE switch as the last card drawn left it, and which cards are linked
+    // copies of the LINKMULCOPY map.
+    bool FStoreSwitch = true;
+    std::vector<bool> FLinkedCopies;
 };
 
 }  // namespace tavomir

@@ -14,13 +14,36 @@ namespace tavomir {
 // Every card of the deck gets a record, drawn or not.
 void TBuildDriver::EnsureCardRecord(int card) { FBuild->EnsureCardRecord(card, FRun.KeepStore); }
 
-// Cards outside the range, linked copies, cards outside the RENDER range and every card of a
-// light build keep the image they have.
-bool TBuildDriver::IsDrawn(int card) const {
+// Cards outside the range, copies, cards outside the RENDER range and every card of a light build
+// keep the image they have.
+bool TBuildDriver::IsDrawn(int card) const { return IsInBuildRange(card) && !IsCopy(card); }
+
+bool TBuildDriver::IsInBuildRange(int card) const {
     if (card < FFirstCard || card > FLastCard) return false;
-    const std::size_t index = static_cast<std::size_t>(card - 1);
-    if (index < FRun.CardMap.size() && FRun.CardMap[index] != 0) return false;
     return FDeck->IsInRenderRange(card) && !FDeck->Flow().LightBuild;
+}
+
+// A card the copy phase gives another card's image: a linked copy, or a card COPYCARD, DUPLEX or
+// FOLD mapped to another card. A card mapped to itself is the end of its own chain and is drawn.
+bool TBuildDriver::IsCopy(int card) const {
+    const std::size_t index = static_cast<std::size_t>(card - 1);
+    return index < FRun.CardMap.size() && FRun.CardMap[index] != 0 && FRun.CardMap[index] != card;
+}
+
+// A card the loop passes over is left out by choice (outside the build's range, a linked copy
+// drawn by its first copy, STORE off), but for a copy inside the range while STORE is on: the copy
+// phase owes it an image, and it failed when it gets none. A light build keeps the records, and
+// their marks, of the build before.
+void TBuildDriver::LeaveUndrawnCardOut(int card) {
+    if (FDeck->Flow().LightBuild) return;
+    const std::size_t index = static_cast<std::size_t>(card - 1);
+    const bool linkedCopy = index < FLinkedCopies.size() && FLinkedCopies[index];
+    if (IsInBuildRange(card) && IsCopy(card) && !linkedCopy && FStoreSwitch) return;
+    FBuild->LeaveCardOut(card);
+}
+
+void TBuildDriver::NoteStoreSwitch(int card, TCardDrawing::TStoring storing) {
+    if (card > 0) FStoreSwitch = storing != TCardDrawing::TStoring::KeptOut;
 }
 
 // The card is drawn on this thread from the deck's own card state; the store, the batch steps and
@@ -34,7 +57,8 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
     if (FCardsForParent && card > 0) FBuild->KeepHandover(card, result);
     TakeCardResult(result);
     if (storing == TCardDrawing::TStoring::Stored) StoreCardImage(card, drawing.StoredImage());
-    else if (storing == TCardDrawing::TStoring::KeptOut) FBuild->KeepCardOut(card);
+    else if (storing == TCardDrawing::TStoring::KeptOut) FBuild->LeaveCardOut(card);
+    NoteStoreSwitch(card, storing);
     NoteCardDrawn(card);
 }
 

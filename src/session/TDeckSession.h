@@ -127,7 +127,8 @@ public:
 
     // The outputs (TDeckSession_Outputs.cpp), each logged with the file it wrote or the reason it
     // did not, and the files written named to the roles' progress. The request's cards default to
-    // the tab's range.
+    // the tab's range. An output of the pages or the animation is written with the cards it has,
+    // and the failed cards it lacks are named after it (TCardsWithoutImage).
     TDeckImagesResult SaveImages(TDeckImagesRequest request);
     // The folder is made when missing; with a CMYK request the copy follows, Ghostscript
     // cancellable through the window.
@@ -143,6 +144,9 @@ public:
     // A print of the pages the title names, made elsewhere (the window's print preview), logged
     // as the direct print logs its own; the line logged.
     QString ReportPrinted(const QString& title, const TResult<TPrintJob>& printed);
+    // A card of the deck failed: it has no image, and the build did not leave it out by choice. An
+    // output of every card written over such a card fell short.
+    bool HasFailedCards();
     bool SaveCanvas();
     // The card images of every card the save names, as batch mode writes them: a deck whose last
     // build drew only part of its cards is built whole first.
@@ -175,6 +179,8 @@ private:
     void SetSectionLoop(int loop) { FRoles.SetSectionLoop(loop); }
     void ClearSavedFiles() { FRoles.ClearSavedFiles(); }
     bool WriteListedOutput(const TListedOutput& output);
+    // "...<output> without cards 4: ..." when a card failed.
+    void NameFailedCards(const QString& output);
 
     TDeck& FDeck;
     TEngine& FEngine;

@@ -12,6 +12,7 @@
 #include "output/ChildCardFiles.h"
 #include "output/DeckPrinting.h"
 #include "output/ImageFileWriter.h"
+#include "output/TCardsWithoutImage.h"
 #include "output/TDeckPages.h"
 #include "platform/FileOperations.h"
 
@@ -65,6 +66,7 @@ TFileResult TDeckSession::SavePdf(const TPdfOutputRequest& request, const std::o
         QDir().mkpath(folder) ? DeckPdfWriter()(FDeck, request)
                               : TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
     ReportWritten(Log(), FRoles, fileName, written);
+    if (written) NameFailedCards(fileName);
     if (!written || !cmyk) return written;
     // Ghostscript runs while the window's Cancel is shown.
     FRoles.SetBuildBusy(true, true);
@@ -78,6 +80,7 @@ TFileResult TDeckSession::SavePdf(const TPdfOutputRequest& request, const std::o
 TFileResult TDeckSession::SaveGifAnimation(const TGifAnimationRequest& request) {
     const TFileResult written = SaveAnimatedGif(FDeck, request, &FRoles);
     ReportWritten(Log(), FRoles, request.FileName, written);
+    if (written) NameFailedCards(request.FileName);
     return written;
 }
 
@@ -92,6 +95,7 @@ TFileResult TDeckSession::SavePageBitmaps(const QString& fileName) {
     const TFileResult written = ExportPagesBmp(FDeck, fileName, FDeck.Geometry().Dpi, &pages);
     for (const QString& page : pages) ReportWritten(Log(), FRoles, page, {});
     if (!written) Log().AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, written.Reason()));
+    else NameFailedCards(fileName);
     return written;
 }
 
@@ -107,7 +111,14 @@ QString TDeckSession::ReportPrinted(const QString& title, const TResult<TPrintJo
                                        .arg(printed.Value().Job)
                                  : QStringLiteral("Deck not printed: %1").arg(printed.Reason());
     Log().AddMessage(line);
+    if (printed) NameFailedCards(title);
     return line;
+}
+
+bool TDeckSession::HasFailedCards() { return TCardsWithoutImage::OfStore(FDeck.CardStore()).HasFailed(); }
+
+void TDeckSession::NameFailedCards(const QString& output) {
+    (void)TCardsWithoutImage::OfStore(FDeck.CardStore()).LogFailedIn(Log(), output);
 }
 
 bool TDeckSession::SaveCanvas() { return SaveCanvasImage(Log(), FDeck); }
@@ -139,14 +150,14 @@ bool TDeckSession::WriteListedOutput(const TListedOutput& output) {
     switch (output.Kind) {
         case TScriptListOutput::None: return true;
         case TScriptListOutput::Printer:
-            return static_cast<bool>(PrintDeckDirect(QFileInfo(output.ScriptFile).completeBaseName()));
+            return PrintDeckDirect(QFileInfo(output.ScriptFile).completeBaseName()) && !HasFailedCards();
         case TScriptListOutput::Pdf:
         case TScriptListOutput::PdfA: {
             TPdfOutputRequest request = output.Pdf;
             request.FileName = WithExtension(output.ScriptFile, QStringLiteral(".pdf"));
             request.Title = QFileInfo(output.ScriptFile).completeBaseName();
             request.PdfA = output.Kind == TScriptListOutput::PdfA;
-            return static_cast<bool>(SavePdf(request));
+            return SavePdf(request) && !HasFailedCards();
         }
         default: break;
     }
@@ -154,9 +165,7 @@ bool TDeckSession::WriteListedOutput(const TListedOutput& output) {
     request.Path = output.ScriptFile;
     request.Kind = ImageKindOf(output.Kind);
     request.NumberedByCount = output.NumberedByCount;
-    const TDeckImagesResult result = SaveImages(request);
-    for (const QString& failure : result.Failures) Log().AddMessage(failure);
-    return result.IsOk();
+    return SaveImages(request).IsOk();
 }
 
 }  // namespace tavomir

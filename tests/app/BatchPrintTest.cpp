@@ -130,6 +130,36 @@ TEST_F(BatchPrintTest, TheDefaultPrinterGetsThePagesOfTheDecksPdf) {
     EXPECT_EQ(printed[1].pixel(FirstCardMiddle), qRgb(255, 128, 128));
 }
 
+// A deck built in part (RENDER) prints with the other cards' places empty and succeeds; a failed
+// card (a copy of a card STORE kept out, while STORE is on for it) prints as an empty place too, is
+// named once, and fails the run.
+TEST_F(BatchPrintTest, CardsWithoutAnImagePrintAsEmptyPlacesAndOnlyFailedOnesFailTheRun) {
+    const TPrivatePrintService service;
+    ASSERT_TRUE(service.IsRunning()) << service.Failure().toStdString();
+    const QByteArray cards = "CARDS=4\nCARDSIZE=6,9\nDPI=60\nRECTANGLE=1-4,0,0,6,9,#FF0000|#00A000|#0000FF|#FFC000\n";
+    const struct {
+        const char* Name;
+        QByteArray Lines;
+        int ExitCode;
+    } decks[] = {
+        {"render", "RENDER=2,3\n", 0},
+        {"copy", "STORE=2,OFF\nSTORE=3,ON\nCOPYCARD=4,2\n", 2},
+    };
+    int jobs = 0;
+    for (const auto& deck : decks) {
+        SCOPED_TRACE(deck.Name);
+        const QString script = Write(QLatin1String(deck.Name) + QStringLiteral(".tvm"), cards + deck.Lines);
+        const TRunResult result = Print({script, QStringLiteral("/PRINT")}, service);
+        EXPECT_EQ(result.ExitCode, deck.ExitCode) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(QStringLiteral("...<%1> sent to the printer <").arg(QLatin1String(deck.Name))))
+            << result.Errors.toStdString();
+        EXPECT_EQ(result.Errors.count(QStringLiteral("...<%1> without cards 4: no image in the card store").arg(QLatin1String(deck.Name))),
+                  deck.ExitCode == 0 ? 0 : 1)
+            << result.Errors.toStdString();
+        EXPECT_TRUE(service.WaitForCompletedJobs(++jobs)) << service.ErrorLog().toStdString();
+    }
+}
+
 // The card the page cannot hold across still goes out, cut at the paper's edge; a card the page
 // cannot hold down prints nothing.
 TEST_F(BatchPrintTest, ACardWiderThanThePagePrintsCutAndAHigherOneNot) {

@@ -273,67 +273,121 @@ TEST_F(BatchOutputTest, CardsKeptOutOfTheStoreAreLeftOutAndTheCardsAfterThemWrit
     EXPECT_EQ(QImage(Folder.filePath(QStringLiteral("1/deck_4.png"))).pixel(10, 10), qRgb(0x28, 0x28, 0x28));
 }
 
-// Only the cards STORE keeps out of the card store may be missing from the outputs of a run that
-// succeeds. A card without an image for any other reason (a card size without pixels, cards that
-// copy themselves or each other, so that none is drawn) is an output not written: each output of
-// every card names the cards, writes no file of them, and the run fails.
-TEST_F(BatchOutputTest, CardsWithoutAnImageThatStoreDidNotKeepOutFailTheRun) {
-    const QString keptOut = Folder.filePath(QStringLiteral("keptOut/"));
-    const QString script = testing::WriteFile(
-        keptOut + QStringLiteral("deck.tvm"),
-        "CARDS=3\nCARDSIZE=1,1\nDPI=30\nSTORE=1-3,ON\nSTORE=2,OFF\nRECTANGLE=1-3,0,0,1,1,#FF0000\n"
-        "SAVEPDF=own.pdf\nSAVEGIFA=own.gif\n");
-    const TRunResult whole = RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/CREATEPDF"),
-                                         QStringLiteral("/CREATEGIFA"), QStringLiteral("/OUTPUT=") + keptOut + "out/",
-                                         QStringLiteral("/NOINISAVE")},
-                                        Home.path());
-    EXPECT_EQ(whole.ExitCode, 0) << whole.Errors.toStdString();
-    EXPECT_EQ(FilesIn(QStringLiteral("keptOut/out")), (QStringList{"deck.pdf", "deck_1.png", "deck_3.png"}));
-    EXPECT_EQ(FilesIn(QStringLiteral("keptOut")), (QStringList{"deck.gif", "deck.tvm", "own.gif", "own.pdf"}));
-    EXPECT_TRUE(whole.Errors.contains(QStringLiteral("No image in the card store, not saved: cards 2")))
-        << whole.Errors.toStdString();
+// The card colours of the decks below, as pdftoppm draws the PDF's page: which of them the page
+// shows, within what the PDF's JPEG compression moves a colour.
+QStringList CardColorsShown(const QString& pdf, const QString& prefix) {
+    const auto near = [](QRgb first, QRgb second) {
+        return std::abs(qRed(first) - qRed(second)) + std::abs(qGreen(first) - qGreen(second)) +
+                   std::abs(qBlue(first) - qBlue(second)) <=
+               60;
+    };
+    const QList<QImage> pages = RenderedPages(pdf, prefix, 20);
+    const struct {
+        QRgb Color;
+        const char* Name;
+    } colors[] = {{qRgb(255, 0, 0), "red"}, {qRgb(0, 255, 0), "green"}, {qRgb(0, 0, 255), "blue"}, {qRgb(255, 255, 0), "yellow"}};
+    QStringList shown;
+    for (const auto& color : colors) {
+        const bool found = std::any_of(pages.begin(), pages.end(), [&](const QImage& page) {
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    if (near(page.pixel(x, y), color.Color)) return true;
+            return false;
+        });
+        if (found) shown.append(QLatin1String(color.Name));
+    }
+    return shown;
+}
 
+// A card of the deck is drawn, left out by choice (STORE, RENDER's range) or failed. Every output
+// writes what it has: the image files skip both, the PDF shows both as an empty place, the
+// animation has no frame for either. Only failed cards are named, once for each output, and only
+// they fail the run; a deck none of whose cards has an image writes no PDF and no animation.
+TEST_F(BatchOutputTest, OutputsWriteWhatTheyHaveAndOnlyFailedCardsFailTheRun) {
+    const QByteArray colors = "RECTANGLE=1-5,0,0,6,9,#FF0000|#00FF00|#0000FF|#FFFF00|#FF0000\n";
     const struct {
-        const char* Deck;
-        QString Cards;
+        const char* Name;
+        QByteArray Deck;
+        QStringList Images;
+        QStringList Shown;  // the card colours on the PDF's pages
+        int Frames;         // of the animation; -1 for none
+        QString Failed;     // the cards named as failed
     } decks[] = {
-        {"CARDS=1\nCARDSIZE=-5,-5\nRECTANGLE=1,0,0,1,1,#FF0000\n", QStringLiteral("1")},
-        {"CARDS=3\nRECTANGLE=1-3,0,0,1,1,#FF0000\nCOPYCARD=1,1\nCOPYCARD=2,3\nCOPYCARD=3,2\n", QStringLiteral("1-3")},
+        {"render", "CARDS=4\nRENDER=2,3\n" + colors, {"render_2.png", "render_3.png"}, {"green", "blue"}, 2, {}},
+        {"copy", "CARDS=4\n" + colors + "STORE=2,OFF\nSTORE=3,ON\nCOPYCARD=4,2\n", {"copy_1.png", "copy_3.png"},
+         {"red", "blue"}, 2, QStringLiteral("4")},
+        {"kept", "CARDS=5\n" + colors + "STORE=3,OFF\nCOPYCARD=4,1\nCOPYCARD=5,3\n",
+         {"kept_1.png", "kept_2.png", "kept_4.png"}, {"red", "green"}, 3, {}},
+        {"itself", "CARDS=2\n" + colors + "COPYCARD=1,1\n", {"itself_1.png", "itself_2.png"}, {"red", "green"}, 2, {}},
+        {"cycle", "CARDS=3\n" + colors + "COPYCARD=1,2\nCOPYCARD=2,1\n", {"cycle_3.png"}, {"blue"}, 1,
+         QStringLiteral("1-2")},
+        {"nopixels", "CARDS=1\nCARDSIZE=-5,-5\nRECTANGLE=1,0,0,1,1,#FF0000\n", {}, {}, -1, QStringLiteral("1")},
     };
-    // The switch, the script's own output line, and the file each leaves unwritten (none for the
-    // image files, which are named by their cards).
-    const struct {
-        const char* Switch;
-        const char* Line;
-        const char* File;
-    } outputs[] = {
-        {"/CREATEPNG", "", nullptr},
-        {"/CREATEPDF", "", "out/deck.pdf"},
-        {"/CREATEGIFA", "", "deck.gif"},
-        {"/EXEC", "SAVEPDF=own.pdf\n", "own.pdf"},
-        {"/EXEC", "SAVEGIFA=own.gif\n", "own.gif"},
-    };
-    int run = 0;
     for (const auto& deck : decks) {
-        for (const auto& output : outputs) {
-            SCOPED_TRACE(std::string(deck.Deck) + output.Switch + ' ' + output.Line);
-            const QString folder = Folder.filePath(QStringLiteral("run%1/").arg(++run));
-            const TRunResult result = RunProgram(
-                {testing::WriteFile(folder + QStringLiteral("deck.tvm"), QByteArray(deck.Deck) + output.Line),
-                 QLatin1String(output.Switch), QStringLiteral("/OUTPUT=") + folder + "out/",
-                 QStringLiteral("/NOINISAVE")},
-                Home.path());
-            const std::string errors = result.Errors.toStdString();
-            EXPECT_EQ(result.ExitCode, 2) << errors;
-            EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"deck.tvm"}) << errors;
-            EXPECT_TRUE(QDir(folder + "out/").isEmpty()) << errors;
-            const QString reason = QStringLiteral("no image in the card store for cards ") + deck.Cards;
-            const QString file = output.File ? folder + QLatin1String(output.File) : QString();
-            const QString told = file.isEmpty()
-                                     ? QStringLiteral("Image not saved: ") + reason
-                                     : QStringLiteral("...<%1> not saved: %2").arg(file, UnableToWrite(file, reason));
-            EXPECT_TRUE(result.Errors.contains(told)) << told.toStdString() << '\n' << errors;
+        SCOPED_TRACE(deck.Name);
+        const QString folder = Folder.filePath(QLatin1String(deck.Name)) + u'/';
+        const QString name = QLatin1String(deck.Name);
+        const QByteArray page = deck.Deck.contains("CARDSIZE") ? "DPI=20\n" : "CARDSIZE=6,9\nDPI=20\n";
+        const QString script = testing::WriteFile(folder + name + QStringLiteral(".tvm"), page + deck.Deck);
+        const TRunResult result = RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/CREATEPDF"),
+                                              QStringLiteral("/CREATEGIFA"), QStringLiteral("/OUTPUT=") + folder + "out/",
+                                              QStringLiteral("/NOINISAVE")},
+                                             Home.path());
+        const std::string errors = result.Errors.toStdString();
+        EXPECT_EQ(result.ExitCode, deck.Failed.isEmpty() ? 0 : 2) << errors;
+        const QString pdf = folder + "out/" + name + QStringLiteral(".pdf");
+        const QString gif = folder + name + QStringLiteral(".gif");
+        QStringList written = deck.Images;
+        if (deck.Frames > 0) written.prepend(name + QStringLiteral(".pdf"));
+        EXPECT_EQ(QDir(folder + "out/").entryList(QDir::Files, QDir::Name), written) << errors;
+        EXPECT_EQ(QImageReader(gif).imageCount(), deck.Frames) << errors;
+        if (deck.Frames > 0) EXPECT_EQ(CardColorsShown(pdf, folder + QStringLiteral("page")), deck.Shown);
+        const QString reason = QStringLiteral("no image in the card store for cards ") + deck.Failed;
+        if (deck.Failed.isEmpty()) {
+            EXPECT_FALSE(result.Errors.contains(QStringLiteral("no image in the card store for"))) << errors;
+            continue;
         }
+        EXPECT_EQ(result.Errors.count(QStringLiteral("Image not saved: ") + reason), 1) << errors;
+        const QStringList wholeOutputs{pdf, gif};
+        for (const QString& output : wholeOutputs) {
+            const QString told = deck.Frames > 0
+                                     ? QStringLiteral("...<%1> without cards %2: no image in the card store").arg(output, deck.Failed)
+                                     : QStringLiteral("...<%1> not saved: %2").arg(output, UnableToWrite(output, reason));
+            EXPECT_EQ(result.Errors.count(told), 1) << told.toStdString() << '\n' << errors;
+        }
+        // The image files, the PDF and the animation: each says it once.
+        EXPECT_EQ(result.Errors.count(QStringLiteral("no image in the card store")), 3) << errors;
+    }
+}
+
+// The script's own outputs of every card (SAVEPDF, SAVEGIFA, SAVEPAGES) follow the same rule: RENDER's
+// range writes them all and the run succeeds; a failed card has them written without it and fails
+// the run, each named once.
+TEST_F(BatchOutputTest, TheScriptsOwnOutputsOfEveryCardFollowTheSameRule) {
+    const QByteArray outputs = "SAVEPDF=own.pdf\nSAVEGIFA=own.gif\nSAVEPAGES=pages.png\n";
+    const QByteArray colors = "CARDSIZE=6,9\nDPI=20\nRECTANGLE=1-4,0,0,6,9,#FF0000|#00FF00|#0000FF|#FFFF00\n";
+    const struct {
+        const char* Name;
+        QByteArray Deck;
+        int ExitCode;
+    } decks[] = {
+        {"render", "CARDS=4\nRENDER=2,3\n" + colors, 0},
+        {"copy", "CARDS=4\n" + colors + "STORE=2,OFF\nSTORE=3,ON\nCOPYCARD=4,2\n", 2},
+    };
+    for (const auto& deck : decks) {
+        SCOPED_TRACE(deck.Name);
+        const QString folder = Folder.filePath(QLatin1String(deck.Name)) + u'/';
+        const QString script = testing::WriteFile(folder + QStringLiteral("deck.tvm"), deck.Deck + outputs);
+        const TRunResult result = RunProgram({script, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")}, Home.path());
+        const std::string errors = result.Errors.toStdString();
+        EXPECT_EQ(result.ExitCode, deck.ExitCode) << errors;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+                  (QStringList{"deck.tvm", "own.gif", "own.pdf", "pages_1.png"}))
+            << errors;
+        EXPECT_FALSE(result.Errors.contains(QStringLiteral("not saved"))) << errors;
+        EXPECT_EQ(result.Errors.count(QStringLiteral("without cards 4: no image in the card store")),
+                  deck.ExitCode == 0 ? 0 : 3)
+            << errors;
     }
 }
 

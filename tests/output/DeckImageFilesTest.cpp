@@ -22,6 +22,7 @@
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
+#include "output/TCardsWithoutImage.h"
 #include "output/TPreparedCardFiles.h"
 #include "platform/ImageReaders.h"
 #include "platform/PngWriter.h"
@@ -455,42 +456,57 @@ TEST_F(DeckImageFilesTest, DisplayAsksBeforeReplacingAFile) {
               QStringLiteral("File <%1> already exists, do you want to overwrite it?").arg(existing));
 }
 
-// A card without an image in the card store: one STORE kept out is the script's choice, left out of
-// the image files, the animation and the PDF, which are written; any other (a card size without
-// pixels, cards that copy themselves or each other and are never drawn) is named as not written: its
-// image files fail, the animation and the PDF are not written. The same on one thread and on workers.
-TEST_F(DeckImageFilesTest, OnlyCardsStoreKeptOutAreLeftOutOfTheOutputs) {
+// A card of the deck is drawn, left out by choice or failed. Every output writes what it has: the
+// image files skip both kinds, naming the cards left out once and failing for the failed ones; the
+// animation has a frame for each card with an image; the PDF is written with an empty place for
+// both, and only failed cards count against it. A deck none of whose cards has an image writes
+// no animation and no PDF. The same on one thread and on workers.
+TEST_F(DeckImageFilesTest, EveryOutputWritesWhatItHasAndOnlyFailedCardsAreNamed) {
     const struct {
         const char* Script;
         QStringList Files;
-        QString Missing;  // the cards named as not written; empty when every output is written
+        QString LeftOut;  // the cards named as left out by the image files
+        QString Failed;   // the cards named as failed
+        int Frames;       // of the animation; -1 when none is written
     } cases[] = {
-        {"CARDS=3\nCARDSIZE=1,1\nDPI=30\nSTORE=1-3,ON\nSTORE=2,OFF\nRECTANGLE=1-3,0,0,1,1,#FF0000\n",
-         {"deck_1.png", "deck_3.png"}, {}},
-        {"CARDS=1\nCARDSIZE=-5,-5\nRECTANGLE=1,0,0,1,1,#FF0000\n", {}, QStringLiteral("1")},
-        {"CARDS=3\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1-3,0,0,1,1,#FF0000\nCOPYCARD=1,1\nCOPYCARD=2,3\nCOPYCARD=3,2\n",
-         {}, QStringLiteral("1-3")},
+        {"CARDS=3\nSTORE=1-3,ON\nSTORE=2,OFF\nRECTANGLE=1-3,0,0,1,1,#FF0000\n", {"deck_1.png", "deck_3.png"},
+         QStringLiteral("2"), {}, 2},
+        // Cards outside RENDER's range are left out as much as those STORE kept out.
+        {"CARDS=4\nRENDER=2,3\nRECTANGLE=1-4,0,0,1,1,#FF0000|#00FF00|#0000FF|#FFFF00\n", {"deck_2.png", "deck_3.png"},
+         QStringLiteral("1,4"), {}, 2},
+        // Card 4 copies card 2, which STORE kept out, while STORE is on again for card 4: it failed.
+        {"CARDS=4\nRECTANGLE=1-4,0,0,1,1,#FF0000|#00FF00|#0000FF|#FFFF00\nSTORE=2,OFF\nSTORE=3,ON\nCOPYCARD=4,2\n",
+         {"deck_1.png", "deck_3.png"}, QStringLiteral("2"), QStringLiteral("4"), 2},
+        // STORE holds off from card 3 on: card 4 takes card 1's image all the same, card 5 copies
+        // card 3 while STORE is off and is left out with it.
+        {"CARDS=5\nRECTANGLE=1-5,0,0,1,1,#FF0000\nSTORE=3,OFF\nCOPYCARD=4,1\nCOPYCARD=5,3\n",
+         {"deck_1.png", "deck_2.png", "deck_4.png"}, QStringLiteral("3,5"), {}, 3},
+        // A card that copies itself keeps its own image.
+        {"CARDS=2\nRECTANGLE=1-2,0,0,1,1,#FF0000\nCOPYCARD=1,1\n", {"deck_1.png", "deck_2.png"}, {}, {}, 2},
+        {"CARDS=3\nRECTANGLE=1-3,0,0,1,1,#FF0000\nCOPYCARD=1,2\nCOPYCARD=2,1\n", {"deck_3.png"}, {},
+         QStringLiteral("1-2"), 1},
+        {"CARDS=2\nRECTANGLE=1-2,0,0,1,1,#FF0000\nCOPYCARD=1,2\nCOPYCARD=2,1\n", {}, {}, QStringLiteral("1-2"), -1},
+        {"CARDS=1\nCARDSIZE=-5,-5\nRECTANGLE=1,0,0,1,1,#FF0000\n", {}, {}, QStringLiteral("1"), -1},
     };
     int run = 0;
     for (const auto& test : cases) {
         for (const int workers : {1, 4}) {
-            SCOPED_TRACE(std::string(test.Script) + " on " + std::to_string(workers));
+            const QString deck = QLatin1String(test.Script);
+            const QString script = QStringLiteral("DPI=30\n") +
+                                   (deck.contains(QStringLiteral("CARDSIZE")) ? QString() : QStringLiteral("CARDSIZE=1,1\n")) + deck;
+            SCOPED_TRACE(script.toStdString() + " on " + std::to_string(workers));
             View.Lines.clear();
             // Every card of each deck: the range boxes keep the cards of the deck before.
             Window.SetRangeStart({});
             Window.SetRangeEnd({});
-            Engine.ValidateDeck(Deck, QString::fromLatin1(test.Script), Roles);
+            Engine.ValidateDeck(Deck, script, Roles);
             ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
             TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
             driver.SetCardWorkers(workers);
             driver.BuildDeck(Deck, Roles);
             ASSERT_TRUE(Deck.Document().Built) << LogText().toStdString();
-            const bool whole = test.Missing.isEmpty();
-            if (whole)
-                EXPECT_TRUE(LogText().contains(workers == 1 ? QStringLiteral("Cards drawn in order on one thread")
-                                                            : QStringLiteral("Cards drawn by 4 workers")))
-                    << LogText().toStdString();
-            const QString reason = QStringLiteral("no image in the card store for cards ") + test.Missing;
+            const QString failed = QStringLiteral("no image in the card store for cards ") + test.Failed;
+            EXPECT_EQ(TCardsWithoutImage::OfStore(Deck.CardStore()).HasFailed(), !test.Failed.isEmpty());
             const QString folder = QStringLiteral("run%1").arg(++run);
 
             TDeckImagesRequest images;
@@ -498,10 +514,11 @@ TEST_F(DeckImageFilesTest, OnlyCardsStoreKeptOutAreLeftOutOfTheOutputs) {
             images.OutputFolder = Folder.filePath(folder);
             const TDeckImagesResult saved = SaveDeckImages(Deck, Log, images);
             EXPECT_EQ(FilesIn(folder), test.Files);
-            EXPECT_EQ(saved.Failures, whole ? QStringList() : QStringList{reason});
-            EXPECT_EQ(LogText().contains(QStringLiteral("Image not saved: ") + reason), !whole)
+            EXPECT_EQ(saved.Failures, test.Failed.isEmpty() ? QStringList() : QStringList{failed});
+            EXPECT_EQ(LogText().count(QStringLiteral("Image not saved: ")), test.Failed.isEmpty() ? 0 : 1)
                 << LogText().toStdString();
-            EXPECT_EQ(LogText().contains(QStringLiteral("No image in the card store, not saved: cards 2")), whole)
+            EXPECT_EQ(LogText().count(QStringLiteral("No image in the card store, not saved: cards ") + test.LeftOut + u'\n'),
+                      test.LeftOut.isEmpty() ? 0 : 1)
                 << LogText().toStdString();
 
             const QString animation = Folder.filePath(folder + QStringLiteral("/deck.gif"));
@@ -509,18 +526,35 @@ TEST_F(DeckImageFilesTest, OnlyCardsStoreKeptOutAreLeftOutOfTheOutputs) {
             gif.FileName = animation;
             const TFileResult animated = SaveAnimatedGif(Deck, gif);
             EXPECT_EQ(animated ? "" : animated.Reason().toStdString(),
-                      whole ? "" : UnableToWrite(animation, reason).toStdString());
-            EXPECT_EQ(QFile::exists(animation), whole);
-            EXPECT_EQ(QImageReader(animation).imageCount(), whole ? 2 : -1);
+                      test.Frames > 0 ? "" : UnableToWrite(animation, failed).toStdString());
+            EXPECT_EQ(QImageReader(animation).imageCount(), test.Frames);
 
             TPdfOutputRequest pdf;
             pdf.FileName = Folder.filePath(folder + QStringLiteral("/deck.pdf"));
             const TFileResult printed = DeckPdfWriter()(Deck, pdf);
             EXPECT_EQ(printed ? "" : printed.Reason().toStdString(),
-                      whole ? "" : UnableToWrite(pdf.FileName, reason).toStdString());
-            EXPECT_EQ(QFile::exists(pdf.FileName), whole);
+                      test.Frames > 0 ? "" : UnableToWrite(pdf.FileName, failed).toStdString());
+            EXPECT_EQ(QFile::exists(pdf.FileName), test.Frames > 0);
         }
     }
+}
+
+// The script's PDF, animation and pages are written with the cards they have; each names the
+// failed cards it lacks once and counts as an output that fell short.
+TEST_F(DeckImageFilesTest, TheScriptsOutputsOfEveryCardNameTheFailedCardsTheyLack) {
+    BuildScript(QStringLiteral("CARDS=4\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1-4,0,0,1,1,#FF0000\n"
+                               "STORE=2,OFF\nSTORE=3,ON\nCOPYCARD=4,2\n"
+                               "SAVEPDF=deck.pdf\nSAVEGIFA=deck.gif\nSAVEPAGES=pages.png\n"));
+    for (const char* name : {"deck.pdf", "deck.gif", "pages_1.png"}) {
+        const QString file = Folder.filePath(QLatin1String(name));
+        EXPECT_TRUE(QFile::exists(file)) << name << '\n' << LogText().toStdString();
+    }
+    for (const char* name : {"deck.pdf", "deck.gif", "pages.png"}) {
+        const QString told = QStringLiteral("...<%1> without cards 4: no image in the card store").arg(Folder.filePath(QLatin1String(name)));
+        EXPECT_EQ(LogText().count(told), 1) << told.toStdString() << '\n' << LogText().toStdString();
+    }
+    EXPECT_EQ(LogText().count(QStringLiteral("without cards")), 3) << LogText().toStdString();
+    EXPECT_EQ(LogText().count(QStringLiteral("not saved")), 0) << LogText().toStdString();
 }
 
 // SAVEPDF entries go to the writer under their cleaned names; failures are never called saved.

@@ -9,7 +9,9 @@
 #include <set>
 
 #include "deck/TDeck.h"
+#include "deck/store/TDMData.h"
 #include "output/BuildServices.h"
+#include "output/TCardsWithoutImage.h"
 #include "render/BuildTestDeck.h"
 #include "support/TestFiles.h"
 
@@ -74,6 +76,22 @@ TEST_F(LinkedCopiesBuildTest, AMapThatNoLongerFitsTheDeckIsClearedAndEveryCardDr
     TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
     EXPECT_EQ(Drawn, (std::set<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(Deck.Run().CardCopyMap.isEmpty());
+}
+
+// RENDER leaves out the cards 1, 2 and 6; card 3, a copy of card 2, has no image to take and is
+// left out with it, where cards 5 and 6 take card 4's. No card failed.
+TEST_F(LinkedCopiesBuildTest, ACopyWhoseFirstCardWasLeftOutIsLeftOutWithIt) {
+    ValidateAndBuild(QStringLiteral("RENDER=3,5\n"));
+    EXPECT_EQ(Drawn, (std::set<int>{4}));
+    EXPECT_EQ(Middle(5), CardColor(4));
+    EXPECT_EQ(Middle(6), CardColor(4));
+    TDMData& store = Deck.CardStore();
+    for (const int card : {1, 2, 3}) {
+        ASSERT_TRUE(store.LocateCard(card)) << card;
+        EXPECT_FALSE(store.HasCardBytes()) << card;
+        EXPECT_TRUE(store.IsCardLeftOut()) << card;
+    }
+    EXPECT_FALSE(TCardsWithoutImage::OfStore(store).HasFailed());
 }
 
 }  // namespace

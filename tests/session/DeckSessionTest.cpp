@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -64,6 +65,39 @@ TEST_F(DeckSessionTest, EachTabBuildsWithItsOwnRange) {
     EXPECT_EQ(Window.GetRangeEnd(), QStringLiteral("6"));
     EXPECT_EQ(first.Range().GetRangeStart(), QStringLiteral("2"));
     EXPECT_EQ(first.Range().GetRangeEnd(), QStringLiteral("3"));
+}
+
+// A build of a range, the tab's or RENDER's, leaves the other cards out by choice: the PDF and the
+// animation are written with the range's cards, and no card failed.
+TEST_F(DeckSessionTest, ThePdfAndAnimationOfARangesBuildAreWrittenWithItsCards) {
+    const struct {
+        const char* Name;
+        const char* Start;
+        const char* End;
+        TBuildOptions Options;
+    } builds[] = {
+        {"tab", "2", "3", {}},
+        {"render", "", "", {QStringLiteral("2,3"), 0, 1, false}},
+    };
+    for (const auto& build : builds) {
+        SCOPED_TRACE(build.Name);
+        TDeckSession& session = AddTab(QLatin1String(build.Name) + QStringLiteral(".tvm"));
+        ASSERT_TRUE(session.Validate(SixCards).Valid);
+        session.Range().SetRangeStart(QLatin1String(build.Start));
+        session.Range().SetRangeEnd(QLatin1String(build.End));
+        ASSERT_TRUE(session.Build(build.Options).Built) << LogText().toStdString();
+        ASSERT_EQ(DrawnCards(session.Deck()), QList<int>({2, 3}));
+        EXPECT_FALSE(session.HasFailedCards());
+        TPdfOutputRequest pdf;
+        pdf.FileName = Folder.filePath(QLatin1String(build.Name) + QStringLiteral(".pdf"));
+        EXPECT_TRUE(session.SavePdf(pdf)) << LogText().toStdString();
+        EXPECT_TRUE(QFile::exists(pdf.FileName));
+        TGifAnimationRequest gif;
+        gif.FileName = Folder.filePath(QLatin1String(build.Name) + QStringLiteral(".gif"));
+        EXPECT_TRUE(session.SaveGifAnimation(gif)) << LogText().toStdString();
+        EXPECT_EQ(QImageReader(gif.FileName).imageCount(), 2);
+    }
+    EXPECT_FALSE(LogText().contains(QStringLiteral("no image in the card store"))) << LogText().toStdString();
 }
 
 TEST_F(DeckSessionTest, TheBuildTakesTheRangeResolutionAndOversamplingItIsGiven) {

@@ -29,6 +29,7 @@
 #include "ui/TfrmSavePDF.h"
 #include "ui/TfrmSaveTIFF.h"
 #include "ui/TMainBuildProgress.h"
+#include "ui/TRunSwitches.h"
 #include "ui/TScriptFiles.h"
 
 namespace tavomir {
@@ -275,6 +276,41 @@ TEST_F(OutputDialogsTest, TheWindowsOutputCommandsWriteWhatTheDialogsChose) {
     window.actCreatePDFExecute();
     EXPECT_EQ(QImageReader(Folder.filePath("cards_1.bmp")).format(), "bmp") << window.LogText().toStdString();
     EXPECT_TRUE(window.Progress().SavedFiles().contains(Folder.filePath("cards_1.bmp")));
+}
+
+// A build of part of the deck, by RENDER or by the range boxes, leaves the other cards out by
+// choice: the window's PDF and animation are written with the cards built, and name no card.
+TEST_F(OutputDialogsTest, ThePdfAndAnimationOfAPartBuildAreWritten) {
+    TfrmMain& window = StartWindow();
+    window.Module().SetPdfOpen(false);  // no viewer opens the PDF during the test
+    const struct {
+        const char* Name;
+        const char* Script;
+        const char* Start;
+        const char* End;
+    } builds[] = {
+        {"render", "CARDS=4\nCARDSIZE=1,1\nDPI=50\nRENDER=2,3\nRECTANGLE=1-4,0,0,1,1,#FF0000\n", "", ""},
+        {"boxes", "CARDS=4\nCARDSIZE=1,1\nDPI=50\nRECTANGLE=1-4,0,0,1,1,#FF0000\n", "2", "3"},
+    };
+    for (const auto& build : builds) {
+        SCOPED_TRACE(build.Name);
+        const QString name = QLatin1String(build.Name);
+        window.ScriptFiles().OpenScriptFile(WriteScript(name + QStringLiteral(".tvm"), build.Script));
+        window.actValidateExecute();
+        window.Switches().SetRangeStart(QLatin1String(build.Start));
+        window.Switches().SetRangeEnd(QLatin1String(build.End));
+        window.actBuildExecute();
+        ASSERT_TRUE(window.CurrentDeck()->Document().Built) << window.LogText().toStdString();
+
+        AnswerNextModal<QDialog>([](QDialog& dialog) { Click(dialog, "btnSave"); });
+        window.actCreatePDFExecute();
+        EXPECT_TRUE(QFile::exists(Folder.filePath(name + QStringLiteral(".pdf")))) << window.LogText().toStdString();
+        AnswerNextModal<QDialog>([](QDialog& dialog) { Click(dialog, "btnSave"); });
+        window.actCreateGIFExecute();
+        EXPECT_EQ(QImageReader(Folder.filePath(name + QStringLiteral(".gif"))).imageCount(), 2)
+            << window.LogText().toStdString();
+        EXPECT_FALSE(window.LogText().contains(QStringLiteral("no image in the card store"))) << window.LogText().toStdString();
+    }
 }
 
 // Without Ghostscript the PDF dialog stays open with its message until the user gives up; with

@@ -109,7 +109,7 @@ bool TCardTable::Append(int cardNumber) {
     if (!FOpen || !StoreAppend(cardNumber)) return false;
     const int row = int(FNums.size());
     FNums.push_back(cardNumber);
-    FKeptOut.push_back(false);
+    FLeftOut.push_back(false);
     FEditing = false;
     // A record that the filter hides is still stored; the cursor stays where it was.
     if (!Passes(row)) return true;
@@ -134,7 +134,7 @@ void TCardTable::SetCard(const QByteArray& card) {
 bool TCardTable::Post() {
     if (!FEditing) return false;
     FEditing = false;
-    ForgetKeptOut();
+    ForgetLeftOut();
     const bool written = StoreWrite(CurrentRow(), FEditCard);
     FEditCard.clear();
     return written;
@@ -144,21 +144,21 @@ bool TCardTable::PostPending(std::shared_future<QByteArray> card) {
     if (!FEditing) return false;
     FEditing = false;
     FEditCard.clear();
-    ForgetKeptOut();
+    ForgetLeftOut();
     return StoreWritePending(CurrentRow(), std::move(card));
 }
 
-void TCardTable::KeepOut() {
-    if (const int row = CurrentRow(); row >= 0) FKeptOut[std::size_t(row)] = true;
+void TCardTable::LeaveOut() {
+    if (const int row = CurrentRow(); row >= 0) FLeftOut[std::size_t(row)] = true;
 }
 
-void TCardTable::ForgetKeptOut() {
-    if (const int row = CurrentRow(); row >= 0) FKeptOut[std::size_t(row)] = false;
+void TCardTable::ForgetLeftOut() {
+    if (const int row = CurrentRow(); row >= 0) FLeftOut[std::size_t(row)] = false;
 }
 
-bool TCardTable::IsKeptOut() const {
+bool TCardTable::IsLeftOut() const {
     const int row = CurrentRow();
-    return row >= 0 && FKeptOut[std::size_t(row)];
+    return row >= 0 && FLeftOut[std::size_t(row)];
 }
 
 void TCardTable::Empty() {
@@ -168,7 +168,7 @@ void TCardTable::Empty() {
 
 void TCardTable::ForgetRecords() {
     FNums.clear();
-    FKeptOut.clear();
+    FLeftOut.clear();
     FVisible.clear();
     FPositionOfCard.clear();
     FPosition = -1;
@@ -201,7 +201,7 @@ bool TCardTable::ReplaceRecords(std::vector<TCardRecord> records) {
     const std::size_t stored = StoreReplace(std::move(records));
     const bool complete = stored == FNums.size();
     FNums.resize(stored);
-    FKeptOut.assign(FNums.size(), false);
+    FLeftOut.assign(FNums.size(), false);
     RebuildVisible();
     return complete;
 }

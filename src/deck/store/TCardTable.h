@@ -68,12 +68,12 @@ public:
     // for it here.
     bool PostPending(std::shared_future<QByteArray> card);
     bool IsEditing() const { return FEditing; }
-    // The current record's card was kept out of the store by the script's own choice (STORE
-    // switched the store off for it): the outputs leave such a record without an image out, where
-    // any other record without one is a card they could not write. An image posted to the record
-    // takes the mark away.
-    void KeepOut();
-    bool IsKeptOut() const;
+    // The current record's card was left without an image by choice (STORE switched the store off
+    // for it, it lay outside the build's range, it is a linked copy whose first copy had none):
+    // the outputs leave such a record out, where any other record without an image is a card that
+    // failed (TCardsWithoutImage). An image posted to the record takes the mark away.
+    void LeaveOut();
+    bool IsLeftOut() const;
     void Empty();
 
     void SetFilter(TRecordFilter filter);
@@ -111,10 +111,10 @@ private:
     void RebuildVisible();
     int CurrentRow() const;
     void MoveTo(int position);
-    void ForgetKeptOut();
+    void ForgetLeftOut();
 
     std::vector<int> FNums;     // card number of each physical row
-    std::vector<bool> FKeptOut;  // of each physical row: kept without an image by the script
+    std::vector<bool> FLeftOut;  // of each physical row: left without an image by choice
     std::vector<int> FVisible;  // physical rows that pass the filter, in order
     int FPosition = -1;         // index into FVisible, -1 without a current record
     // The first visible position of each card number, so a lookup compares one record.

@@ -300,14 +300,14 @@ void TDMData::ClearCardImage() {
     table->Post();
 }
 
-void TDMData::KeepCardOut(int cardNumber) {
+void TDMData::LeaveCardOut(int cardNumber) {
     if (!LocateCard(cardNumber)) return;
-    if (TCardTable* table = ActiveTable()) table->KeepOut();
+    if (TCardTable* table = ActiveTable()) table->LeaveOut();
 }
 
-bool TDMData::IsCardKeptOut() const {
+bool TDMData::IsCardLeftOut() const {
     const TCardTable* table = ActiveTable();
-    return table && table->IsKeptOut();
+    return table && table->IsLeftOut();
 }
 
 std::uint32_t TDMData::GetCardHash() const {

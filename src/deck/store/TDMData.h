@@ -109,11 +109,10 @@ public:
     // The current record's card number; 1 when the table has no fields yet.
     int GetCurrentCardNum() const;
     void ClearCardImage();
-    // STORE switched the store off for the card: its record has no image by the script's own
-    // choice, and the outputs leave it out rather than fail (see TCardTable::KeepOut).
-    void KeepCardOut(int cardNumber);
-    // The current record's card was kept out so.
-    bool IsCardKeptOut() const;
+    // The build left the card without an image by choice (see TCardTable::LeaveOut).
+    void LeaveCardOut(int cardNumber);
+    // The current record's card was left out so.
+    bool IsCardLeftOut() const;
     // A key of the current record's image bytes, equal for equal images; 0 for an unknown
     // storage type.
     std::uint32_t GetCardHash() const;

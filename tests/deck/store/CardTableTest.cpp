@@ -193,12 +193,12 @@ TEST_P(CardTableTest, AKeptOutRecordIsMarkedUntilItGetsAnImage) {
     const auto keptOut = [this] {
         QList<int> cards;
         for (FTable->First(); !FTable->IsEof(); FTable->Next())
-            if (FTable->IsKeptOut()) cards.append(FTable->CurrentNum());
+            if (FTable->IsLeftOut()) cards.append(FTable->CurrentNum());
         return cards;
     };
     for (int card = 1; card <= 3; ++card) ASSERT_TRUE(FTable->Append(card));
     ASSERT_TRUE(FTable->Locate(2));
-    FTable->KeepOut();
+    FTable->LeaveOut();
     EXPECT_EQ(keptOut(), QList<int>({2}));
     FTable->SetFilter([](int card) { return card != 1; });
     FTable->SetFiltered(true);
@@ -212,11 +212,11 @@ TEST_P(CardTableTest, AKeptOutRecordIsMarkedUntilItGetsAnImage) {
     EXPECT_EQ(keptOut(), QList<int>());
 
     ASSERT_TRUE(FTable->Locate(1));
-    FTable->KeepOut();
+    FTable->LeaveOut();
     FTable->Empty();
     ASSERT_TRUE(FTable->Append(3));
     EXPECT_EQ(keptOut(), QList<int>());
-    FTable->KeepOut();
+    FTable->LeaveOut();
     EXPECT_TRUE(FTable->ReplaceRecords({{3, {}}}));
     EXPECT_EQ(keptOut(), QList<int>());
 }
