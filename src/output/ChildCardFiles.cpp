@@ -17,7 +17,7 @@ namespace tavomir {
 namespace {
 
 constexpr quint32 Magic = 0x54564344;  // "TVCD"
-constexpr quint8 Version = 2;
+constexpr quint8 Version = 3;
 constexpr quint32 MostVariants = 16;
 // Far more LOG lines than a card gives; a damaged count is refused before it takes memory.
 constexpr quint32 MostFileLines = 100000;
@@ -89,7 +89,7 @@ QByteArray EncodeChildCard(const TChildCard& card) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
-    out << Magic << Version << card.CardBytes << quint32(card.Rows.size());
+    out << Magic << Version << card.CardBytes << card.LeftOut << quint32(card.Rows.size());
     for (const TCardRowsVariant& variant : card.Rows) WriteVariant(out, variant);
     WriteImageOutput(out, card.Handover.ImageOutput);
     WriteFileLines(out, card.Handover.FileLines);
@@ -102,10 +102,11 @@ std::optional<TChildCard> DecodeChildCard(const QByteArray& bytes) {
     quint32 magic = 0, count = 0;
     quint8 version = 0;
     TChildCard card;
-    in >> magic >> version >> card.CardBytes >> count;
-    if (in.status() != QDataStream::Ok || magic != Magic || version != Version || card.CardBytes.isEmpty() ||
-        count > MostVariants)
+    in >> magic >> version >> card.CardBytes >> card.LeftOut >> count;
+    if (in.status() != QDataStream::Ok || magic != Magic || version != Version || count > MostVariants)
         return std::nullopt;
+    // A card without an image has no rows, and only a card without one is left out.
+    if (card.CardBytes.isEmpty() ? count != 0 : card.LeftOut) return std::nullopt;
     card.Rows.resize(count);
     for (TCardRowsVariant& variant : card.Rows)
         if (!ReadVariant(in, variant)) return std::nullopt;
@@ -131,8 +132,9 @@ TDeckImagesResult SaveChildCards(TDeck& deck, TLog& log, const QString& folder, 
     for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
         const int card = store.GetCardNum();
         if (!span.Holds(card)) continue;
-        TChildCard handed{store.GetCardBytes(), {}, {}};
-        handed.Rows = store.KeptRows().AllOf(handed.CardBytes);
+        TChildCard handed{store.GetCardBytes(), false, {}, {}};
+        if (handed.CardBytes.isEmpty()) handed.LeftOut = store.IsCardLeftOut();
+        else handed.Rows = store.KeptRows().AllOf(handed.CardBytes);
         if (const TCardHandover* handover = deck.Jobs().Handover(card)) handed.Handover = *handover;
         const QString fileName = ChildCardFileName(base, card, digits);
         if (const TFileResult written = WriteCardFile(fileName, EncodeChildCard(handed)); !written)

@@ -21,7 +21,10 @@ class TDeck;
 class TLog;
 
 struct TChildCard {
-    QByteArray CardBytes;  // as the card store holds it (GetCardBytes)
+    QByteArray CardBytes;  // as the card store holds it (GetCardBytes); empty for a card without one
+    // A card without an image that the child's build left out by choice (TCardsWithoutImage);
+    // any other card without one failed, as it would in one process.
+    bool LeftOut = false;
     std::vector<TCardRowsVariant> Rows;
     // The image-file settings the card's lines left and the lines its LOG lines give text files.
     TCardHandover Handover;
@@ -34,8 +37,8 @@ std::optional<TChildCard> DecodeChildCard(const QByteArray& bytes);
 // base (folder and script name) + "_" + the number padded to digits + ".card".
 QString ChildCardFileName(const QString& base, int card, int digits);
 
-// One card file per stored card of the span (the range boxes' range), into the folder, named
-// after the deck's script; logged like the image files.
+// One card file per card of the span (the range boxes' range), into the folder, named after the
+// deck's script, also for a card without an image; logged like the image files.
 TDeckImagesResult SaveChildCards(TDeck& deck, TLog& log, const QString& folder, const TCardSpan& span);
 
 }  // namespace tavomir

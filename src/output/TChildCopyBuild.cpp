@@ -252,16 +252,18 @@ QString TChildCopyBuild::FailureOf(const TChild& child) const {
 QString TChildCopyBuild::ResultFile(int card) const { return ChildCardFileName(FResultBase, card, FDigits); }
 
 // The card goes into the store as the child compressed it, and its PNG rows join the kept ones,
-// so that nothing is decoded or compressed again here.
+// so that nothing is decoded or compressed again here. A card the child handed back without an
+// image gets its record as the child's build left it: left out by choice, or failed.
 bool TChildCopyBuild::StoreCard(int card, const std::optional<TChildCard>& handed) {
     TDMData& store = FDeck.CardStore();
-    if (handed) {
-        TakeHandover(handed->Handover);
+    if (handed) TakeHandover(handed->Handover);
+    if (handed && !handed->CardBytes.isEmpty()) {
         store.StoreCardBytes(card, handed->CardBytes, FRun.KeepStore);
         for (const TCardRowsVariant& variant : handed->Rows)
             store.KeptRows().Add(handed->CardBytes, variant.Options, variant.Rows);
-    } else if (!(FRun.KeepStore && store.LocateCard(card)) && store.AppendCard(card)) {
-        store.PostCard();
+    } else {
+        if (!(FRun.KeepStore && store.LocateCard(card)) && store.AppendCard(card)) store.PostCard();
+        if (handed && handed->LeftOut) store.LeaveCardOut(card);
     }
     if (FRun.ShowsProgress)
         FRun.Roles.Progress->SetProgress(TProgressBar::Card, card, std::max(FDeck.Cards().CardCount, 0));

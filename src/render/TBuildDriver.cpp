@@ -120,6 +120,10 @@ void TBuildDriver::BuildDeck(TDeck& deck, const TWindowRoles& roles) {
             RunStep(FSteps.PrepareCardCopies);
             RunCardLoop();
         } else {
+            // The copies take their images here, after the children, from the map one process
+            // makes: a copy and the card it copies may lie in the ranges of two children.
+            RunStep(FSteps.PrepareCardCopies);
+            if (HasMappedCopies()) FRun.Copies = true;
             RunStep(FSteps.BuildInChildCopies);
             FCancelled = FRun.Interrupted || (FModule && !FModule->Running());
         }
@@ -249,6 +253,12 @@ void TBuildDriver::CheckThreads() {
     if (!partial) return;
     FBuild->BuildOnThisThread();
     ShowHintWhenPending(FRun.Roles.Hints, ThreadsHint);
+}
+
+bool TBuildDriver::HasMappedCopies() const {
+    for (int card = 1; card <= static_cast<int>(FRun.CardMap.size()); ++card)
+        if (IsCopy(card)) return true;
+    return false;
 }
 
 bool TBuildDriver::BuildsInThisProcess() const {

@@ -78,6 +78,8 @@ private:
     void MapLinkedCopies();
     void CheckThreads();
     bool BuildsInThisProcess() const;
+    // COPYCARD, DUPLEX, FOLD or LINKMULCOPY map a card to another.
+    bool HasMappedCopies() const;
     void RunCardLoop();
     int CardWorkerCount() const;
     void ReportCardWorkers(int workers, const QString& dependence, int inOrderFrom) const;

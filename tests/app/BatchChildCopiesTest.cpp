@@ -122,6 +122,54 @@ TEST_F(BatchChildCopiesTest, LogLinesOfThreadsDeckReachTheirFileOnceEachInCardOr
     EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("c.txt"))), expected);
 }
 
+// THREADS only makes a deck faster: cards drawn, kept out by STORE, copied from a card in another
+// child's range, copies of a card STORE kept out and copies that copy each other come out in the
+// same files, with the same exit status, as from one process; the LOG lines of a card STORE kept
+// out are written too.
+TEST_F(BatchChildCopiesTest, ThreadsGiveTheFilesAndExitStatusOfOneProcess) {
+    const QByteArray cards = "CARDSIZE=1,1\nDPI=30\nRECTANGLE=1-5,0,0,1,1,#FF0000|#00FF00|#0000FF|#FFFF00|#00FFFF\n"
+                             "LOG=1-5,c.txt,\"card {\xC2\xA7}\"\n";
+    const struct {
+        const char* Name;
+        QByteArray Deck;
+        int ExitCode;
+    } decks[] = {
+        {"store", "CARDS=4\nSTORE=2,OFF\nSTORE=3,ON\n", 0},
+        {"copy", "CARDS=4\nSTORE=2,OFF\nSTORE=3,ON\nCOPYCARD=4,2\n", 2},
+        {"kept", "CARDS=5\nSTORE=3,OFF\nCOPYCARD=4,1\nCOPYCARD=5,3\n", 0},
+        {"cycle", "CARDS=4\nCOPYCARD=1,4\nCOPYCARD=4,1\n", 2},
+    };
+    for (const auto& deck : decks) {
+        SCOPED_TRACE(deck.Name);
+        QStringList outcomes;
+        for (const char* threads : {"1", "2"}) {
+            const QString folder = Folder.filePath(QLatin1String(deck.Name) + u'/' + QLatin1String(threads));
+            const QString script = testing::WriteFile(folder + QStringLiteral("/deck.tvm"),
+                                                      "THREADS=" + QByteArray(threads) + "\n" + deck.Deck + cards);
+            const TRunResult result = Run({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/CREATEPDF"),
+                                           QStringLiteral("/OUTPUT=") + folder + QStringLiteral("/out/"),
+                                           QStringLiteral("/NOINISAVE")});
+            EXPECT_EQ(result.ExitCode, deck.ExitCode) << threads << '\n' << result.Errors.toStdString();
+            EXPECT_FALSE(result.Errors.contains(QStringLiteral("Child copy"))) << result.Errors.toStdString();
+            // Each file by name and content; the PDF by its pages, its bytes carry the time.
+            QString outcome;
+            const QDir out(folder + QStringLiteral("/out"));
+            for (const QString& name : out.entryList(QDir::Files, QDir::Name)) {
+                outcome += name + u'\n';
+                if (name.endsWith(QStringLiteral(".png")))
+                    outcome += QString::fromLatin1(testing::ReadAll(out.filePath(name)).toBase64()) + u'\n';
+            }
+            const QList<QImage> pages = testing::RenderedPages(out.filePath(QStringLiteral("deck.pdf")),
+                                                               folder + QStringLiteral("/page"));
+            for (const QImage& page : pages)
+                outcome += QString::number(qHash(QByteArray(reinterpret_cast<const char*>(page.constBits()), page.sizeInBytes()))) + u'\n';
+            outcome += QString::fromUtf8(testing::ReadAll(folder + QStringLiteral("/c.txt")));
+            outcomes.append(outcome);
+        }
+        EXPECT_EQ(outcomes[1].toStdString(), outcomes[0].toStdString());
+    }
+}
+
 // A child writes its cards straight into the fresh folder its parent made; a file of the name
 // left there from before is replaced as a file the user keeps would be, not taken for the card.
 TEST_F(BatchChildCopiesTest, AChildReplacesACardFileLeftInItsFolder) {
@@ -325,6 +373,19 @@ TEST_F(BatchChildCopiesTest, TavomirRunsAScriptOfTheSameNameInAnotherFolder) {
     ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("runs itself"))) << result.Errors.toStdString();
     EXPECT_TRUE(QFileInfo::exists(Folder.filePath(QStringLiteral("made/main_1.png")))) << result.Errors.toStdString();
+}
+
+// A child whose script builds only RENDER's range writes that range's files and succeeds, and so
+// does its parent.
+TEST_F(BatchChildCopiesTest, ATavomirChildThatBuildsARenderRangeSucceeds) {
+    testing::WriteFile(Folder.filePath(QStringLiteral("part.tvm")),
+                       "CARDS=4\nCARDSIZE=2,2\nDPI=20\nRENDER=2,3\nRECTANGLE=1-4,0,0,2,2,#FF0000\n");
+    const QString main = testing::WriteFile(Folder.filePath(QStringLiteral("main.tvm")),
+                                            "CARDS=1\nCARDSIZE=2,2\nDPI=20\nTAVOMIR=part.tvm,PNG,made/\n");
+    const TRunResult result = Run({main, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")});
+    EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_EQ(QDir(Folder.filePath(QStringLiteral("made"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{"part_2.png", "part_3.png"}));
 }
 
 TEST_F(BatchChildCopiesTest, ATavomirChildThatFailsIsLogged) {

@@ -1,5 +1,6 @@
-// The card files a THREADS child hands back: a card, its PNG rows, its image-file settings and the
-// lines its LOG lines left for text files come back as they went, and a
+// The card files a THREADS child hands back: a card (or a card without an image, left out or
+// failed), its PNG rows, its image-file settings and the lines its LOG lines left for text files
+// come back as they went, and a
 // file cut short by a child that stopped while writing is refused rather than read as a card.
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST(ChildCardFilesTest, ACardAndItsRowsComeBackAsTheyWent) {
         EXPECT_EQ(line.Deletes, was.Deletes);
         EXPECT_EQ(line.WholeRunLog, was.WholeRunLog);
     }
-    TChildCard withoutRows{sent.CardBytes, {}, {}};
+    TChildCard withoutRows{sent.CardBytes, false, {}, {}};
     ASSERT_TRUE(DecodeChildCard(EncodeChildCard(withoutRows)).has_value());
     EXPECT_TRUE(DecodeChildCard(EncodeChildCard(withoutRows))->Rows.empty());
 }
@@ -78,7 +79,29 @@ TEST(ChildCardFilesTest, AFileCutShortOrForeignIsNoCard) {
     QByteArray foreign = whole;
     foreign[0] = 'B';
     EXPECT_FALSE(DecodeChildCard(foreign).has_value());
-    EXPECT_FALSE(DecodeChildCard(EncodeChildCard(TChildCard{})).has_value());  // a card without bytes
+}
+
+// A card the child's build left without an image comes back as left out by choice or as failed,
+// with the lines its LOG lines left; a file that gives such a card rows, or calls a card with an
+// image left out, is no card.
+TEST(ChildCardFilesTest, ACardWithoutAnImageComesBackLeftOutOrFailed) {
+    for (const bool leftOut : {true, false}) {
+        TChildCard sent;
+        sent.LeftOut = leftOut;
+        sent.Handover.FileLines = {{QStringLiteral("/decks/c.txt"), QStringLiteral("card 2")}};
+        const std::optional<TChildCard> received = DecodeChildCard(EncodeChildCard(sent));
+        ASSERT_TRUE(received.has_value()) << leftOut;
+        EXPECT_TRUE(received->CardBytes.isEmpty());
+        EXPECT_EQ(received->LeftOut, leftOut);
+        ASSERT_EQ(received->Handover.FileLines.size(), 1u);
+        EXPECT_EQ(received->Handover.FileLines[0].Text, QStringLiteral("card 2"));
+    }
+    TChildCard rowsWithoutImage = CardWithTwoRowSets();
+    rowsWithoutImage.CardBytes.clear();
+    EXPECT_FALSE(DecodeChildCard(EncodeChildCard(rowsWithoutImage)).has_value());
+    TChildCard imageLeftOut = CardWithTwoRowSets();
+    imageLeftOut.LeftOut = true;
+    EXPECT_FALSE(DecodeChildCard(EncodeChildCard(imageLeftOut)).has_value());
 }
 
 TEST(ChildCardFilesTest, NamesArePaddedToTheDigitsOfTheCardCount) {
