@@ -297,8 +297,11 @@ TEST_F(OutputDialogsTest, ThePdfAndAnimationOfAPartBuildAreWritten) {
         const QString name = QLatin1String(build.Name);
         window.ScriptFiles().OpenScriptFile(WriteScript(name + QStringLiteral(".tvm"), build.Script));
         window.actValidateExecute();
-        window.Switches().SetRangeStart(QLatin1String(build.Start));
-        window.Switches().SetRangeEnd(QLatin1String(build.End));
+        // RENDER's first and last card go into the range boxes as the deck is validated.
+        if (*build.Start) {
+            window.Switches().SetRangeStart(QLatin1String(build.Start));
+            window.Switches().SetRangeEnd(QLatin1String(build.End));
+        }
         window.actBuildExecute();
         ASSERT_TRUE(window.CurrentDeck()->Document().Built) << window.LogText().toStdString();
 
