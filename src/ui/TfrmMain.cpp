@@ -487,6 +487,7 @@ void TfrmMain::SelectDeckTab(int index) {
 void TfrmMain::pcEditChange() {
     TDeck* deck = CurrentDeck();
     if (deck == nullptr) return;
+    ShowStatusOf(*deck);
     FSessions->ShowRangeOf(*deck);
     FControls->UpdateDeckActions(*deck);
     UpdateEditActions();
@@ -495,6 +496,21 @@ void TfrmMain::pcEditChange() {
     ShowWindowsOfDeck(*deck);
     FCardPanel->RefreshNavigation(true);
     if (FSidePanels) FSidePanels->RefreshSidePanels();
+}
+
+void TfrmMain::ShowStatusOf(const TDeck& deck) {
+    if (&deck == FStatusDeck) return;
+    if (FStatusDeck != nullptr) FKeptStatus[FStatusDeck] = {labLog->text(), labLog->toolTip()};
+    const auto kept = FKeptStatus.find(&deck);
+    const TKeptStatus shown = kept != FKeptStatus.end() ? kept->second : TKeptStatus{};
+    labLog->setText(shown.Text);
+    labLog->setToolTip(shown.Hint);
+    FStatusDeck = &deck;
+}
+
+void TfrmMain::ForgetStatusOf(const TDeck& deck) {
+    FKeptStatus.erase(&deck);
+    if (FStatusDeck == &deck) FStatusDeck = nullptr;
 }
 
 QString TfrmMain::StatusText() const { return labLog->text(); }

@@ -305,6 +305,10 @@ private:
     TDeck& AddDeck();
     void BindEditor(TDeck& deck, TScriptEditor* editor);
     void pcEditChange();
+    // The status below the log tells of the deck in front: each tab's is kept while another tab
+    // is in front, and goes with its tab.
+    void ShowStatusOf(const TDeck& deck);
+    void ForgetStatusOf(const TDeck& deck);
     void timStartTimer();
     // TfrmMain_AutoBuild.cpp
     void CreateAutoBuild();
@@ -382,6 +386,13 @@ private:
     QTabWidget* pcEdit = nullptr;
     TLogMemo* meLog = nullptr;
     TStatusLabel* labLog = nullptr;
+    // The status text and its tool tip of earlier ones, of each deck not in front.
+    struct TKeptStatus {
+        QString Text;
+        QString Hint;
+    };
+    std::map<const TDeck*, TKeptStatus> FKeptStatus;
+    const TDeck* FStatusDeck = nullptr;
     QProgressBar* pbCard = nullptr;
     QProgressBar* pbCard2 = nullptr;
     std::array<QLabel*, 3> FStatusPanels{};

@@ -61,6 +61,7 @@ void TfrmMain::RemoveCurrentTab() {
         if (FPlaceholdersWindow != nullptr) FPlaceholdersWindow->ForgetDeck(&FDecks.GetDeck(deckIndex));
         FLinkEditors->CloseDeckEditors(FDecks.GetDeck(deckIndex));
         FSessions->Remove(FDecks.GetDeck(deckIndex));
+        ForgetStatusOf(FDecks.GetDeck(deckIndex));
         FDecks.Delete(deckIndex);
     }
     pcEditChange();
