@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -178,6 +179,9 @@ public:
     TScriptTabs& TabTags() { return FTabs; }
     // A new tab with a new deck, made current.
     void actTabAddExecute();
+    // Tiled beside the virtual table, the window may be as small as its tile; with no tile (an
+    // invalid size) its usual least size holds again.
+    void SetTiledSize(const QSize& tile);
     // The newest status text below the log.
     QString StatusText() const;
     QString LogText() const;

@@ -106,6 +106,8 @@ void TfrmMain::ApplyFunctionKeys(bool active) {
 
 void TfrmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) ApplyFunctionKeys(isActiveWindow());
+    // Maximised, the window is no longer one of two tiles.
+    if (event->type() == QEvent::WindowStateChange && isMaximized()) SetTiledSize({});
     QMainWindow::changeEvent(event);
 }
 
