@@ -6,12 +6,15 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <optional>
 
@@ -43,14 +46,43 @@ namespace {
 const QString ManualFileName = QStringLiteral("tavomir-manual.pdf");
 const QString ManualSitePath = QStringLiteral("/tavomir/tavomir-manual.pdf");
 
-// The window's frame goes where the rectangle is: the client area is the rectangle less the
+// How long the window manager may take to give a maximised window its normal state back.
+constexpr int RestoreWaitMilliseconds = 500;
+
+// A maximised window gets its normal state back first, and the window manager is given the time
+// to restore it: it gives the window its earlier size after any size set while it was still
+// maximised, and only then has the frame the edges of a normal window (a maximised one lacks the
+// bottom edge, which took the frames 5 pixels below the screen).
+void RestoreNormalState(QWidget& window) {
+    const Qt::WindowStates spread = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(window.windowState() & spread)) return;
+    QEventLoop waiting;
+    bool restored = false;
+    const auto done = [&waiting, &restored] {
+        restored = true;
+        waiting.quit();
+    };
+    if (QWindow* shown = window.windowHandle()) {
+        for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+            QObject::connect(shown, changed, &waiting, done);
+    }
+    QTimer::singleShot(RestoreWaitMilliseconds, &waiting, &QEventLoop::quit);
+    window.setWindowState(window.windowState() & ~spread);
+    if (!restored && window.isVisible()) waiting.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The window's own rectangle that puts its frame where the rectangle is: the rectangle less the
 // frame's edges.
-void PlaceFrame(QWidget& window, const QRect& place) {
-    window.setWindowState(window.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+QRect ClientPlace(const QWidget& window, const QRect& place) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
-    window.setGeometry(place.adjusted(client.left() - frame.left(), client.top() - frame.top(),
-                                      client.right() - frame.right(), client.bottom() - frame.bottom()));
+    return place.adjusted(client.left() - frame.left(), client.top() - frame.top(), client.right() - frame.right(),
+                          client.bottom() - frame.bottom());
+}
+
+void PlaceFrame(QWidget& window, const QRect& place) {
+    RestoreNormalState(window);
+    window.setGeometry(ClientPlace(window, place));
 }
 
 constexpr char16_t VersionFileName[] = u"Tavomir.ver";
@@ -132,14 +164,23 @@ void TPeripheryCommands::sbMainClick() {
     ShellOpen(fileName.isEmpty() ? DataFolder() : QFileInfo(fileName).absolutePath());
 }
 
+// Beside the table, the main window takes the half it is given even when that is narrower than it
+// may otherwise be, rather than cover part of the table.
 void TPeripheryCommands::actTileWindowsExecute() {
     const QScreen* shown = FWindow.screen();
     if (shown == nullptr) return;
     const QRect area = shown->availableGeometry();
     TfrmTable* table = FWindow.TableWindow();
-    if (table == nullptr || !table->isVisible()) return PlaceFrame(FWindow, area);
+    if (table == nullptr || !table->isVisible()) {
+        FWindow.SetTiledSize({});
+        PlaceFrame(FWindow, area);
+        return;
+    }
     const int half = area.width() / 2;
-    PlaceFrame(FWindow, QRect(area.left(), area.top(), half, area.height()));
+    RestoreNormalState(FWindow);
+    const QRect mainPlace = ClientPlace(FWindow, QRect(area.left(), area.top(), half, area.height()));
+    FWindow.SetTiledSize(mainPlace.size());
+    FWindow.setGeometry(mainPlace);
     PlaceFrame(*table, QRect(area.left() + half, area.top(), half, area.height()));
 }
 

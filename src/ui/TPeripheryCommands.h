@@ -27,7 +27,8 @@ public:
     // file manager.
     void sbMainClick();
     // The screen's free area: the main window on its left half and the table on its right half
-    // when the table is shown, else the main window on all of it.
+    // when the table is shown, else the main window on all of it; a maximised window gets its
+    // normal state back first.
     void actTileWindowsExecute();
     void actInfoExecute();
     // Fetches "Tavomir.ver" from the maker's site and compares its first line with the program's

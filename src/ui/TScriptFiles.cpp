@@ -103,6 +103,7 @@ void TScriptFiles::LoadScript(const QString& fileName) {
         deck.SetValidAndBuilt(false, false);
         ShowDeckFileName(&FWindow.Controls(), deck);
         FWindow.Controls().UpdateDeckActions(deck);
+        ShowClearedDeck();
         return;
     }
     // The HTML measures kept by an earlier build spare the next build from measuring again.
@@ -114,6 +115,7 @@ void TScriptFiles::LoadScript(const QString& fileName) {
     FWindow.Controls().UpdateDeckActions(deck);
     deck.ClearImageCache();
     FWindow.EditorView().ClearBookmarks();
+    ShowClearedDeck();
     FWindow.Caret().UpdateCaretContext();
 }
 
@@ -124,6 +126,10 @@ void TScriptFiles::EmptyCardStore(TDeck& deck) {
     } else {
         deck.CardStore().EmptyCardTable();
     }
+    // The card list is made anew from the tags and the card count whenever the tab comes to the
+    // front: the deck that replaces the cards lists none of them.
+    deck.Tags().Clear();
+    deck.Cards().CardCount = 0;
 }
 
 TFileResult TScriptFiles::ReadPlainScript(TDeck& deck, const QString& fileName) {
@@ -308,7 +314,8 @@ void TScriptFiles::FinishClearedDeck() {
 
 // The tab's deck was emptied in place rather than replaced, so nothing that follows a change of
 // tab showed it: the window shows the new deck it now is, without the range, the cards, the card
-// list and the status of the deck it was.
+// list and the status of the deck it was. A range left in the boxes would also limit the next
+// build of the new deck to the cards of the old one.
 void TScriptFiles::ShowClearedDeck() {
     TSessionRange& range = FWindow.CurrentSession().Range();
     range.SetRangeStart(QString());

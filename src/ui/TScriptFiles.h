@@ -76,7 +76,8 @@ private:
     // and every file the script uses, replacing the old archive only once complete.
     bool WriteZippedScript(TDeck& deck, TScriptEditor& editor);
     void ForgetUnpackFolder(TDeck& deck);
-    // A card table kept in a file goes with its file; one in memory is emptied.
+    // A card table kept in a file goes with its file; one in memory is emptied; the card list
+    // goes with the cards.
     void EmptyCardStore(TDeck& deck);
     // One item per recent file, its caption with "&" doubled; Reopen is offered once there is one.
     void FillRecentMenu();

@@ -75,15 +75,17 @@ namespace tavomir {
 
 namespace {
 
-// The designed size of the window; it never gets smaller than its minimum.
+// The designed size of the window, and the least size it keeps unless tiled beside the table.
 constexpr int DesignedWidth = 1227;
 constexpr int DesignedHeight = 731;
+constexpr int LeastWidth = 700;
+constexpr int LeastHeight = 600;
 
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_unique<TWindowDialogs>(this)) {
     setObjectName(QStringLiteral("frmMain"));
-    setMinimumSize(700, 600);
+    SetTiledSize({});
     CreateRoles();
     CreateParts();
     CreateWidgets();
@@ -487,6 +489,7 @@ void TfrmMain::SelectDeckTab(int index) {
 void TfrmMain::pcEditChange() {
     TDeck* deck = CurrentDeck();
     if (deck == nullptr) return;
+    ShowStatusOf(*deck);
     FSessions->ShowRangeOf(*deck);
     FControls->UpdateDeckActions(*deck);
     UpdateEditActions();
@@ -495,6 +498,26 @@ void TfrmMain::pcEditChange() {
     ShowWindowsOfDeck(*deck);
     FCardPanel->RefreshNavigation(true);
     if (FSidePanels) FSidePanels->RefreshSidePanels();
+}
+
+void TfrmMain::ShowStatusOf(const TDeck& deck) {
+    if (&deck == FStatusDeck) return;
+    if (FStatusDeck != nullptr) FKeptStatus[FStatusDeck] = {labLog->text(), labLog->toolTip()};
+    const auto kept = FKeptStatus.find(&deck);
+    const TKeptStatus shown = kept != FKeptStatus.end() ? kept->second : TKeptStatus{};
+    labLog->setText(shown.Text);
+    labLog->setToolTip(shown.Hint);
+    FStatusDeck = &deck;
+}
+
+void TfrmMain::ForgetStatusOf(const TDeck& deck) {
+    FKeptStatus.erase(&deck);
+    if (FStatusDeck == &deck) FStatusDeck = nullptr;
+}
+
+void TfrmMain::SetTiledSize(const QSize& tile) {
+    const QSize least(LeastWidth, LeastHeight);
+    setMinimumSize(tile.isValid() ? least.boundedTo(tile) : least);
 }
 
 QString TfrmMain::StatusText() const { return labLog->text(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -178,6 +179,9 @@ public:
     TScriptTabs& TabTags() { return FTabs; }
     // A new tab with a new deck, made current.
     void actTabAddExecute();
+    // Tiled beside the virtual table, the window may be as small as its tile; with no tile (an
+    // invalid size) its usual least size holds again.
+    void SetTiledSize(const QSize& tile);
     // The newest status text below the log.
     QString StatusText() const;
     QString LogText() const;
@@ -305,6 +309,10 @@ private:
     TDeck& AddDeck();
     void BindEditor(TDeck& deck, TScriptEditor* editor);
     void pcEditChange();
+    // The status below the log tells of the deck in front: each tab's is kept while another tab
+    // is in front, and goes with its tab.
+    void ShowStatusOf(const TDeck& deck);
+    void ForgetStatusOf(const TDeck& deck);
     void timStartTimer();
     // TfrmMain_AutoBuild.cpp
     void CreateAutoBuild();
@@ -382,6 +390,13 @@ private:
     QTabWidget* pcEdit = nullptr;
     TLogMemo* meLog = nullptr;
     TStatusLabel* labLog = nullptr;
+    // The status text and its tool tip of earlier ones, of each deck not in front.
+    struct TKeptStatus {
+        QString Text;
+        QString Hint;
+    };
+    std::map<const TDeck*, TKeptStatus> FKeptStatus;
+    const TDeck* FStatusDeck = nullptr;
     QProgressBar* pbCard = nullptr;
     QProgressBar* pbCard2 = nullptr;
     std::array<QLabel*, 3> FStatusPanels{};

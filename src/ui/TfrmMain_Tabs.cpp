@@ -61,6 +61,7 @@ void TfrmMain::RemoveCurrentTab() {
         if (FPlaceholdersWindow != nullptr) FPlaceholdersWindow->ForgetDeck(&FDecks.GetDeck(deckIndex));
         FLinkEditors->CloseDeckEditors(FDecks.GetDeck(deckIndex));
         FSessions->Remove(FDecks.GetDeck(deckIndex));
+        ForgetStatusOf(FDecks.GetDeck(deckIndex));
         FDecks.Delete(deckIndex);
     }
     pcEditChange();
@@ -105,6 +106,8 @@ void TfrmMain::ApplyFunctionKeys(bool active) {
 
 void TfrmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) ApplyFunctionKeys(isActiveWindow());
+    // Maximised, the window is no longer one of two tiles.
+    if (event->type() == QEvent::WindowStateChange && isMaximized()) SetTiledSize({});
     QMainWindow::changeEvent(event);
 }
 

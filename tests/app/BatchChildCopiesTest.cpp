@@ -326,6 +326,25 @@ TEST_F(BatchChildCopiesTest, ChildBuildsOfTheWholeTreeShareTheRunsBudget) {
     EXPECT_EQ(testing::ReadAll(parent.filePath(QStringLiteral("handover.txt"))), "Tavomir child builds\nstarted 3\n");
 }
 
+// The copies COMPARE draws the deck's cards in are no child builds of the run: a cycle that builds
+// a section with COMPARE, then one with a TAVOMIR line, on a budget of one, still builds the
+// line's child, and the run tells its parent it started that one only.
+TEST_F(BatchChildCopiesTest, CompareCopiesLeaveTheBudgetToLaterChildBuilds) {
+    const QByteArray card = "CARDS=1\nCARDSIZE=1,1\nDPI=20\nRECTANGLE=1,0,0,1,1,#FF0000\n";
+    testing::WriteFile(Folder.filePath(QStringLiteral("older.tvm")), card);
+    testing::WriteFile(Folder.filePath(QStringLiteral("leaf.tvm")), card + "LOG=1,runs.txt,\"leaf.tvm\"\n");
+    const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("top.tvm")),
+                                              card + "SECTION=compared,ON\nCOMPARE=older.tvm\nPRINT=COMPARE\nENDSECTION\n"
+                                                     "SECTION=child,OFF\nTAVOMIR=leaf.tvm\nENDSECTION\n");
+    QTemporaryDir parent;
+    const TRunResult result = RunProgram({script, QStringLiteral("/CYCLEBUILD"), QStringLiteral("/NOINISAVE")}, Home.path(),
+                                         HandedChildBuilds(parent, 1));
+    EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_TRUE(result.Errors.contains(QStringLiteral("COMPARE: no difference, printing full deck"))) << result.Errors.toStdString();
+    EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("runs.txt"))), "leaf.tvm\n") << result.Errors.toStdString();
+    EXPECT_EQ(testing::ReadAll(parent.filePath(QStringLiteral("handover.txt"))), "Tavomir child builds\nstarted 1\n");
+}
+
 // The budget and the report are handed by the run that starts a copy, never by the command line:
 // "/CHILDREPORT=" given by hand writes over no file, whatever it is (a file of the user's, the
 // script itself, a link, a FIFO), and "/CHILDBUDGET=" lifts no limit, so the second of two child

@@ -327,12 +327,17 @@ TEST(SvgAndPdfPicturesTest, PdfPageNestingIsCountedOnThePageDrawnUpToItsBound) {
 
 // A page whose drawing inflates past the bound is refused before the renderer reads it, naming the
 // file, the page and the bound: a content stream of a few kilobytes holding one byte too many
-// blanks (a file of 260 KB), a form drawn so often that its blanks add up past the bound, and a form that draws
-// itself, without end. The same form drawn twice is drawn.
+// blanks (a file of 260 KB), a form drawn so often that its blanks add up past the bound, two
+// forms each drawn less often than that but past the bound together, and a form that draws
+// itself, without end. The same form drawn twice is drawn, and so are two forms drawn twice each.
 TEST(SvgAndPdfPicturesTest, PdfPageInflatingPastItsBoundIsRefused) {
     QTemporaryDir folder;
     const qint64 mebibyte = qint64(1) << 20;
     const qint64 formsPastTheBound = MaxPdfPageDrawingBytes / mebibyte + 1;
+    // Either form well within the bound, both together 296 MiB.
+    const int eachOfTwo = 148;
+    ASSERT_LT(eachOfTwo * mebibyte, MaxPdfPageDrawingBytes);
+    ASSERT_GT(2 * eachOfTwo * mebibyte, MaxPdfPageDrawingBytes);
     const struct {
         const char* Name;
         QByteArray Pdf;
@@ -342,6 +347,8 @@ TEST(SvgAndPdfPicturesTest, PdfPageInflatingPastItsBoundIsRefused) {
          testing::PdfInflatingToBlanks(MaxPdfPageDrawingBytes - QByteArray("0 0 1 rg 0 0 72 72 re f\n").size() + 1), true},
         {"a form drawn twice", testing::PdfDrawingAForm(2, mebibyte), false},
         {"a form drawn past the bound", testing::PdfDrawingAForm(int(formsPastTheBound), mebibyte), true},
+        {"two forms drawn twice each", testing::PdfDrawingTwoForms(2, mebibyte), false},
+        {"two forms drawn past the bound together", testing::PdfDrawingTwoForms(eachOfTwo, mebibyte), true},
         {"a form drawing itself", testing::PdfDrawingAForm(1, 0, "/Self Do\n"), true},
     };
     int number = 0;

@@ -1,6 +1,6 @@
 // Small PDF files whose pages make their renderer work for nothing: a content stream of a few
-// kilobytes that inflates to hundreds of megabytes of blanks, and forms drawn over and over or
-// drawing themselves.
+// kilobytes that inflates to hundreds of megabytes of blanks, and forms drawn over and over, side
+// by side or drawing themselves.
 #pragma once
 
 #include <QByteArray>
@@ -73,6 +73,17 @@ inline QByteArray PdfDrawingAForm(int times, qint64 formBlanks, const QByteArray
          FlateStream({}, DeflatedWithBlanks(page, 0)),
          FlateStream("/Type /XObject /Subtype /Form /BBox [0 0 72 72] /Resources << /XObject << /Self 5 0 R >> >>",
                      DeflatedWithBlanks(formContent, formBlanks))});
+}
+
+// One page of 1 x 1 inch that fills itself blue and draws two forms, /Fa and /Fb, each that many
+// times; each form holds the blanks.
+inline QByteArray PdfDrawingTwoForms(int timesEach, qint64 formBlanks) {
+    const QByteArray page = "0 0 1 rg 0 0 72 72 re f\n" + QByteArray("/Fa Do\n/Fb Do\n").repeated(timesEach);
+    const QByteArray form = FlateStream("/Type /XObject /Subtype /Form /BBox [0 0 72 72]", DeflatedWithBlanks({}, formBlanks));
+    return PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] /Resources << /XObject << /Fa 5 0 R /Fb 6 0 R >> >> "
+                         "/Contents 4 0 R >>",
+                         FlateStream({}, DeflatedWithBlanks(page, 0)), form, form});
 }
 
 }  // namespace tavomir::testing

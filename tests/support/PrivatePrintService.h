@@ -1,7 +1,8 @@
 // A print service of the test's own: the system's cupsd started in a private folder (its own
 // configuration, spool, logs and output folder, listening on a socket in that folder, so that no
 // system service is needed or touched), with one queue that prints to a PDF file in the folder
-// and is the service's default printer. The program finds it through CUPS_SERVER.
+// and is the service's default printer, and on demand a second such queue that is not. The
+// program finds it through CUPS_SERVER.
 //
 // The queue's device is a file in the folder and its driver the generic PDF printer of the print
 // filters (Debian package cups-filters), which passes the PDF on as a PDF printer gets it: the
@@ -28,6 +29,7 @@ namespace tavomir::testing {
 class TPrivatePrintService {
 public:
     static constexpr const char* QueueName = "tavomir-pdf";
+    static constexpr const char* OtherQueueName = "tavomir-pdf-other";
     static constexpr const char* PdfDriver = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 
     // The scheduler, the administration commands and the PDF driver are installed.
@@ -43,7 +45,7 @@ public:
             FFailure = QStringLiteral("the print service is not installed");
             return;
         }
-        if (!Start() || !AddPdfQueue(withDefaultPrinter)) Stop();
+        if (!Start() || !AddPdfQueue(QueueName, withDefaultPrinter)) Stop();
     }
 
     ~TPrivatePrintService() { Stop(); }
@@ -54,7 +56,11 @@ public:
     // The value of CUPS_SERVER that reaches this service: its socket.
     QString Server() const { return FFolder.filePath(QStringLiteral("cups.sock")); }
     // The file the queue prints to; each job replaces the last one's.
-    QString PrintedPdf() const { return FFolder.filePath(QStringLiteral("out/printed.pdf")); }
+    QString PrintedPdf(const char* queue = QueueName) const {
+        return FFolder.filePath(QStringLiteral("out/%1.pdf").arg(QString::fromLatin1(queue)));
+    }
+    // The second queue, which prints to a PDF file of its own and is not the default printer.
+    bool AddOtherQueue() { return IsRunning() && AddPdfQueue(OtherQueueName, false); }
     // The environment of a program that prints here.
     QProcessEnvironment Environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -63,17 +69,20 @@ public:
     }
 
     // Waits until the queue has finished so many jobs in all and holds none waiting.
-    bool WaitForCompletedJobs(int count, int timeoutMilliseconds = 60000) const {
+    bool WaitForCompletedJobs(int count, int timeoutMilliseconds = 60000, const char* queue = QueueName) const {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < timeoutMilliseconds) {
-            if (JobLines(QStringLiteral("not-completed")).isEmpty() && JobLines(QStringLiteral("completed")).size() >= count)
+            if (JobLines(QStringLiteral("not-completed"), queue).isEmpty() &&
+                JobLines(QStringLiteral("completed"), queue).size() >= count)
                 return true;
             QThread::msleep(100);
         }
         return false;
     }
-    int CompletedJobs() const { return static_cast<int>(JobLines(QStringLiteral("completed")).size()); }
+    int CompletedJobs(const char* queue = QueueName) const {
+        return static_cast<int>(JobLines(QStringLiteral("completed"), queue).size());
+    }
     // The media each finished job asked for ("iso_a4_210x297mm"), in the order of the jobs, once
     // the page log holds so many: the scheduler writes a job's line when the job ends.
     QStringList JobMedia(int count, int timeoutMilliseconds = 60000) const {
@@ -146,10 +155,10 @@ private:
         return Failed(QStringLiteral("cupsd did not answer"));
     }
 
-    bool AddPdfQueue(bool asDefault) {
-        const QString queue = QString::fromLatin1(QueueName);
+    bool AddPdfQueue(const char* name, bool asDefault) {
+        const QString queue = QString::fromLatin1(name);
         if (!Run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                             QStringLiteral("file://") + PrintedPdf(), QStringLiteral("-P"),
+                                             QStringLiteral("file://") + PrintedPdf(name), QStringLiteral("-P"),
                                              QString::fromLatin1(PdfDriver)}))
             return Failed(QStringLiteral("the PDF queue could not be added"));
         if (asDefault && !Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}))
@@ -157,8 +166,8 @@ private:
         return true;
     }
 
-    QStringList JobLines(const QString& which) const {
-        return Output(QStringLiteral("lpstat"), {QStringLiteral("-W"), which, QStringLiteral("-o"), QString::fromLatin1(QueueName)})
+    QStringList JobLines(const QString& which, const char* queue) const {
+        return Output(QStringLiteral("lpstat"), {QStringLiteral("-W"), which, QStringLiteral("-o"), QString::fromLatin1(queue)})
             .split(u'\n', Qt::SkipEmptyParts);
     }
 

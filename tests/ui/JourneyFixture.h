@@ -1,9 +1,10 @@
 // The fixture of the journeys a user takes through the windows: the program's windows made as the
 // windowed program makes them, a script named on the command line, and clicks and keys that land
-// on shown widgets only, as a person's would.
+// on shown widgets only, as a person's would; each journey leaves nothing for the next.
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -11,7 +12,9 @@
 #include <memory>
 
 #include "deck/TDeck.h"
+#include "platform/FileOperations.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/ModalAnswer.h"
 #include "ui/ProgramMain.h"
 #include "ui/ScreenCapture.h"
 #include "ui/TApplicationWindows.h"
@@ -21,9 +24,24 @@ namespace tavomir {
 
 class JourneyTest : public MainWindowTest {
 protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        EndJourney();
+    }
     void TearDown() override {
         Windows.reset();
+        EndJourney();
         MainWindowTest::TearDown();
+    }
+
+    // What a journey may leave behind when a check stops it midway goes with it, so that the next
+    // one starts as the first did: answers armed for dialogs that never showed, windows and dialogs
+    // still shown, and the program's folder dialog in place of none.
+    static void EndJourney() {
+        DropModalAnswers();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) window->close();
+        SetFolderPrompt(nullptr);
     }
 
     // The windows with the script named on the command line in the main window, shown at 1024x768.

@@ -225,14 +225,15 @@ TEST_F(MainWindowPeripheryTest, TileWindowsSharesTheScreenWithTheShownTable) {
     table.show();
     window.Action(QStringLiteral("actTileWindows"))->trigger();
     const int half = area.width() / 2;
-    // The test screen is narrower than twice the window's layout, which keeps its least width:
-    // the window starts at the left edge, takes the full height and only part of the width.
-    const QRect mainFrame = window.frameGeometry();
-    EXPECT_EQ(mainFrame.topLeft(), area.topLeft());
-    EXPECT_EQ(mainFrame.height(), area.height());
-    EXPECT_GE(mainFrame.width(), half);
-    EXPECT_LT(mainFrame.width(), area.width());
+    // The test screen's half is narrower than the window's least width and its layout, which give
+    // way while the window is tiled: the two windows side by side, neither covering the other.
+    EXPECT_EQ(window.frameGeometry(), QRect(area.left(), area.top(), half, area.height()));
     EXPECT_EQ(table.frameGeometry(), QRect(area.left() + half, area.top(), half, area.height()));
+    // Tiled alone, the window fills the area again and may no longer be so narrow.
+    table.hide();
+    window.Action(QStringLiteral("actTileWindows"))->trigger();
+    EXPECT_EQ(window.frameGeometry(), area);
+    EXPECT_GT(window.minimumWidth(), half);
     window.SetTableWindow(nullptr);
 }
 

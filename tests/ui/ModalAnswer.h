@@ -1,5 +1,6 @@
 // Answering a dialog that a call shows modally: a timer waits for a dialog of the type to be the
-// modal window and hands it to the test's answer, which should confirm or cancel it.
+// modal window and hands it to the test's answer, which should confirm or cancel it; the answers
+// never given can be dropped.
 #pragma once
 
 #include <QApplication>
@@ -11,9 +12,13 @@
 
 namespace tavomir {
 
+// The timers of the answers armed and not yet given.
+inline const QString ModalAnswerName = QStringLiteral("modalAnswer");
+
 template <typename TDialog>
 void AnswerNextModal(std::function<void(TDialog&)> answer) {
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(ModalAnswerName);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
         // The active modal window first; else any shown modal dialog of the type, so that a window
@@ -30,6 +35,12 @@ void AnswerNextModal(std::function<void(TDialog&)> answer) {
         answer(*dialog);
     });
     timer->start();
+}
+
+// The answers armed for dialogs that never showed, as when a check stopped the test before its
+// dialog: gone, so that none answers a dialog of the next test for a test that has ended.
+inline void DropModalAnswers() {
+    for (QTimer* timer : qApp->findChildren<QTimer*>(ModalAnswerName, Qt::FindDirectChildrenOnly)) delete timer;
 }
 
 // While it lives, every modal dialog of the type that shows is rejected as soon as it is the modal

@@ -1,10 +1,12 @@
 // A user's ways to paper, with a print service of the test's own whose default queue prints to a
 // PDF file: "Print script" on the left bar, answered in the print dialog, prints the editor's text
 // titled with the script's file name; "Print deck" shows the deck's pages in the print preview,
-// whose print button prints them through the print dialog, or says why the print service refused
-// them.
+// whose print button prints them through the print dialog on the printer chosen there, or says why
+// the print service refused them.
 #include <cups/cups.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -68,6 +70,39 @@ protected:
         });
     }
 
+    // The next print dialog gets the printer chosen in its list of printers and is confirmed with
+    // its Print button; the printer the dialog then gives the job is kept.
+    void ChoosePrinterInNextPrintDialog(const QString& printer) {
+        AnswerNextModal<QPrintDialog>([this, printer](QPrintDialog& dialog) {
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            QPushButton* print = buttons != nullptr ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+            if (!ChoosePrinter(dialog, printer) || print == nullptr) {
+                dialog.reject();
+                return;
+            }
+            QTest::mouseClick(print, Qt::LeftButton);
+            ChosenPrinter = dialog.printer()->printerName();
+        });
+    }
+    // False when the dialog lists no such printer or its list did not take the choice. The list
+    // drops down at a click and the printer is picked with the arrow keys and Enter: a click into
+    // the list just after it dropped down is taken for the end of the click that opened it.
+    static bool ChoosePrinter(QPrintDialog& dialog, const QString& printer) {
+        for (QComboBox* printers : dialog.findChildren<QComboBox*>()) {
+            const int item = printers->findText(printer);
+            if (item < 0 || !printers->isVisible()) continue;
+            if (!QTest::qWaitForWindowActive(&dialog)) return false;
+            QTest::mouseClick(printers, Qt::LeftButton, {}, printers->rect().center());
+            QAbstractItemView* list = printers->view();
+            if (!QTest::qWaitFor([list] { return list->isVisible(); }, 3000)) return false;
+            for (int row = list->currentIndex().row(); row != item; row += row < item ? 1 : -1)
+                QTest::keyClick(list, row < item ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(list, Qt::Key_Return);
+            return QTest::qWaitFor([list, printers, item] { return !list->isVisible() && printers->currentIndex() == item; }, 3000);
+        }
+        return false;
+    }
+
     // The preview's Print button, as a person sees it on the tool bar once the window is up, not
     // one hidden behind the bar's arrow for more; null when the preview shows none.
     static QToolButton* ShownPrintButton(QPrintPreviewDialog& preview) {
@@ -99,34 +134,40 @@ TEST_F(PrintJourneyTest, PrintScriptPrintsTheEditorsTextTitledWithItsFileName) {
         << info.toStdString();
 }
 
-TEST_F(PrintJourneyTest, ThePrintPreviewPrintsTheDecksPages) {
+// The service has a second printer besides its default one; the deck's pages go to the printer
+// chosen in the print dialog, and the default printer gets nothing.
+TEST_F(PrintJourneyTest, ThePrintPreviewPrintsTheDecksPagesOnThePrinterChosen) {
+    ASSERT_TRUE(Service->AddOtherQueue()) << Service->ErrorLog().toStdString();
+    const QString other = QString::fromLatin1(TPrivatePrintService::OtherQueueName);
     const QString script = WriteScript("deck.tvm", "CARDS=12\nCARDSIZE=6,9\nDPI=60\nRECTANGLE=1-12, 0, 0, 6, 9, #0000FF\n");
     TfrmMain& window = StartWithScript(script);
     ASSERT_NO_FATAL_FAILURE(ValidateAndBuild());
     bool previewShown = false;
     bool printClicked = false;
-    AnswerNextModal<QPrintPreviewDialog>([this, &previewShown, &printClicked](QPrintPreviewDialog& preview) {
+    AnswerNextModal<QPrintPreviewDialog>([this, &other, &previewShown, &printClicked](QPrintPreviewDialog& preview) {
         previewShown = true;
         QToolButton* print = ShownPrintButton(preview);
         if (print == nullptr) {
             preview.reject();
             return;
         }
-        ConfirmNextPrintDialog();
+        ChoosePrinterInNextPrintDialog(other);
         printClicked = true;
         Click(print, "Print");
+        // A print dialog that was not confirmed leaves the preview open.
+        if (preview.isVisible()) preview.reject();
     });
     ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnPrint"));
     EXPECT_TRUE(previewShown);
     ASSERT_TRUE(printClicked) << "the preview's Print button is not shown";
-    EXPECT_EQ(ChosenPrinter, QString::fromLatin1(TPrivatePrintService::QueueName));
-    ASSERT_TRUE(Service->WaitForCompletedJobs(1)) << Service->ErrorLog().toStdString();
+    ASSERT_EQ(ChosenPrinter, other);
+    ASSERT_TRUE(Service->WaitForCompletedJobs(1, 60000, TPrivatePrintService::OtherQueueName)) << Service->ErrorLog().toStdString();
+    EXPECT_EQ(Service->CompletedJobs(), 0);
     // Logged as "/PRINT" in batch mode logs its job.
-    EXPECT_TRUE(window.LogText().contains(
-        QStringLiteral("...<deck> sent to the printer <%1> as job ").arg(QString::fromLatin1(TPrivatePrintService::QueueName))))
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("...<deck> sent to the printer <%1> as job ").arg(other)))
         << window.LogText().toStdString();
     // Nine cards to an A4 page: twelve cards make two pages, as in the deck's PDF.
-    const QString info = PopplerOutput("pdfinfo", {Service->PrintedPdf()});
+    const QString info = PopplerOutput("pdfinfo", {Service->PrintedPdf(TPrivatePrintService::OtherQueueName)});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+2$"), QRegularExpression::MultilineOption)))
         << info.toStdString();
 }

@@ -1,9 +1,12 @@
 // A user's way onto the virtual table: a script whose TABLE line deals cards is built from the
 // left bar, the table opens by itself, a double click on the deck deals a card and the mouse drags
-// that card to a new place, where the table keeps it.
+// that card to a new place, where the table keeps it. "Tile windows" of the File menu puts the
+// main window and the table side by side on the screen.
 #include <QApplication>
 #include <QGraphicsView>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "ui/JourneyFixture.h"
 #include "ui/TfrmTable.h"
@@ -11,7 +14,19 @@
 namespace tavomir {
 namespace {
 
-using TableJourneyTest = JourneyTest;
+class TableJourneyTest : public JourneyTest {
+protected:
+    // "Tile windows" chosen in the main window's File menu.
+    static void TileWindowsFromTheMenu(TfrmMain& window) {
+        QMenuBar* bar = window.menuBar();
+        QAction* file = nullptr;
+        for (QAction* menu : bar->actions())
+            if (menu->text() == u"&File") file = menu;
+        ASSERT_NE(file, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+        ASSERT_NO_FATAL_FAILURE(ClickMenuItem(file->menu(), QStringLiteral("Tile windows")));
+    }
+};
 
 TEST_F(TableJourneyTest, ABuildThatDealsOpensTheTableAndADraggedCardStaysWhereItIsDropped) {
     const QString script = WriteScript("table.tvm", "CARDS=10\nCARDSIZE=6,9\nRECTANGLE=\"1-10\", 0, 0, 6, 9, #00FF00\n"
@@ -57,6 +72,45 @@ TEST_F(TableJourneyTest, ABuildThatDealsOpensTheTableAndADraggedCardStaysWhereIt
     Settle(200);
     EXPECT_EQ(card->Layer.Location.topLeft(), dealtAt + QPointF(90, 60));
     EXPECT_EQ(table->Selected(), card);
+    table->hide();
+}
+
+// At 1024 x 768: without the table, the main window, maximised or not, gets a frame that fills the
+// screen's work area. The table opened from its button under the card comes up maximised over the
+// main window; back in the main window, "Tile windows" gives each of them half of the work area,
+// side by side at its full height: the main window gets narrower than it may otherwise be rather
+// than cover part of the table.
+TEST_F(TableJourneyTest, TileWindowsPutsTheMainWindowAndTheTableSideBySideInTheWorkArea) {
+    const QString script = WriteScript("tiles.tvm", "CARDS=10\nCARDSIZE=6,9\nRECTANGLE=\"1-10\", 0, 0, 6, 9, #00FF00\n"
+                                                    "DECK=1-10,Main,#FF0000,300\n");
+    TfrmMain& window = StartWithScript(script);
+    const QRect area = window.screen()->availableGeometry();
+    ASSERT_NO_FATAL_FAILURE(TileWindowsFromTheMenu(window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownFrame(window) == area; }, 3000))
+        << ShownFrame(window).x() << "," << ShownFrame(window).y() << " " << ShownFrame(window).width() << "x"
+        << ShownFrame(window).height();
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized() && ShownFrame(window) == area; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(TileWindowsFromTheMenu(window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized() && ShownFrame(window) == area; }, 3000))
+        << ShownFrame(window).x() << "," << ShownFrame(window).y() << " " << ShownFrame(window).width() << "x"
+        << ShownFrame(window).height();
+
+    ASSERT_NO_FATAL_FAILURE(ValidateAndBuild());
+    auto* table = qobject_cast<TfrmTable*>(Windows->Window(QStringLiteral("frmTable")));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnTable"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible() && table->isActiveWindow(); }, 3000));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(TileWindowsFromTheMenu(window));
+    const int half = area.width() / 2;
+    const QRect left(area.left(), area.top(), half, area.height());
+    const QRect right(area.left() + half, area.top(), half, area.height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownFrame(window) == left && ShownFrame(*table) == right; }, 3000))
+        << "main " << ShownFrame(window).x() << "," << ShownFrame(window).y() << " " << ShownFrame(window).width() << "x"
+        << ShownFrame(window).height() << ", table " << ShownFrame(*table).x() << "," << ShownFrame(*table).y() << " "
+        << ShownFrame(*table).width() << "x" << ShownFrame(*table).height();
     table->hide();
 }
 
