@@ -3,6 +3,7 @@
 
 #include "platform/FileReads.h"
 #include "platform/FileStamp.h"
+#include "platform/PathEntries.h"
 #include "platform/TFilesByStamp.h"
 
 #include <QFile>
@@ -187,10 +188,11 @@ TFileResult UnreadableFile(const QString& fileName) {
     return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the file cannot be read")));
 }
 
-// Loads the file; a missing file is an empty document. One that cannot be read, is no regular
-// file (a FIFO would block for ever) or is too large to be an ini file is nullopt.
+// Loads the file; a missing file is an empty document. One that cannot be read (a folder on the
+// way that may not be searched hides it), is no regular file (a FIFO would block for ever) or is
+// too large to be an ini file is nullopt.
 std::optional<TIniDocument> LoadDocument(const QString& fileName) {
-    if (CheckFileToRead(fileName, MaxIniFileSize) == TFileCheck::Missing) return TIniDocument{};
+    if (CheckFileToRead(fileName, MaxIniFileSize) == TFileCheck::Missing && IsMissingPath(fileName)) return TIniDocument{};
     std::optional<QByteArray> bytes = ReadWholeFile(fileName, MaxIniFileSize);
     if (!bytes) return std::nullopt;
     return ParseDocument(*std::move(bytes));
@@ -337,10 +339,12 @@ struct TValuesRead {
 
 TValuesRead MissingFileValues() { return {TFileCheck::Missing, std::make_shared<const TIniValues>()}; }
 
+// A file that a folder on the way keeps out of sight (one that may not be searched) is there all
+// the same: it cannot be read, and it is no first start.
 TValuesRead ReadValues(const QString& fileName) {
     const std::int64_t readAt = FileClockNowNs();
     const std::optional<TFileStamp> stamp = ReadFileStamp(fileName);
-    if (!stamp) return MissingFileValues();
+    if (!stamp) return IsMissingPath(fileName) ? MissingFileValues() : TValuesRead{TFileCheck::Unreadable, nullptr};
     if (std::shared_ptr<const TIniValues> kept = RecentIniReads().Find(fileName, *stamp))
         return {TFileCheck::Readable, std::move(kept)};
     TFileBytes read = ReadFileBounded(fileName, MaxIniFileSize);

@@ -41,8 +41,9 @@ public:
     const QString& FileName() const { return FFileName; }
     bool Exists() const;
 
-    // Readable or Missing, or why the file is refused (NotRegular, TooLarge, Unreadable). It comes
-    // from the read the values come from, so asking before reading keys costs no second read.
+    // Readable or Missing, or why the file is refused (NotRegular, TooLarge, Unreadable: also a
+    // file in a folder that may not be searched). It comes from the read the values come from, so
+    // asking before reading keys costs no second read.
     TFileCheck ReadCheck() const;
 
     // The raw value of the first matching key of the first matching section; nullopt when the

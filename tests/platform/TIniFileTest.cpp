@@ -13,6 +13,7 @@
 
 #include "platform/TIniFile.h"
 #include "support/FileOpens.h"
+#include "support/PermissionBits.h"
 #include "support/TestFiles.h"
 
 using namespace tavomir;
@@ -315,6 +316,34 @@ TEST_F(IniFileTest, WithoutALockFileOnlyWritesThatChangeNothingSucceed) {
     EXPECT_FALSE(changed);
     EXPECT_EQ(changed.Reason(), QStringLiteral("Unable to write to %1: the lock file <%1.lock> cannot be created").arg(Path));
     EXPECT_EQ(ReadRaw(), "[main]\nk=v\n");
+}
+
+// A file in a folder that may not be searched (mode 000, or read and write without search) is
+// there all the same: the look-up refused for want of permission is no missing file, so the file
+// reads as one that cannot be read, and no write takes it for a new one. Root is kept out too.
+TEST_F(IniFileTest, AFileInAFolderThatMayNotBeSearchedCannotBeReadAndIsNoMissingOne) {
+    const QString folder = Folder.filePath(QStringLiteral("closed"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    Path = folder + QStringLiteral("/test.ini");
+    WriteRaw("[main]\nk=v\n");
+    const QString unreadable = QStringLiteral("Unable to write to %1: the file cannot be read").arg(Path);
+    for (const QFileDevice::Permissions closed : {QFileDevice::Permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner}) {
+        SCOPED_TRACE(int(closed));
+        ASSERT_TRUE(QFile::setPermissions(folder, closed));
+        {
+            const tavomir::testing::TPermissionBitsHeld held;
+            ASSERT_FALSE(QFile(Path).open(QIODevice::ReadOnly)) << "the folder keeps the test out";
+            const TIniFile ini(Path);
+            EXPECT_EQ(ini.ReadCheck(), TFileCheck::Unreadable);
+            EXPECT_FALSE(ini.ReadValue("main", "k").has_value());
+            EXPECT_EQ(ini.WriteValue("main", "k", "w").Reason(), unreadable);
+            EXPECT_EQ(ini.WriteValues("main", {{"k", "w"}}).Reason(), unreadable);
+            EXPECT_EQ(ini.ReplaceSection("main", {{"k", "w"}}).Reason(), unreadable);
+        }
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        EXPECT_EQ(ReadRaw(), "[main]\nk=v\n");
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"test.ini"});
+    }
 }
 
 // Whether a file can be read comes from the read the keys come from: a file that cannot be

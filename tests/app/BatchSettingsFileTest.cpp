@@ -1,0 +1,64 @@
+// A batch run whose settings file the program cannot use as it is: one behind a data folder the
+// program may not enter. The run is a user's: a script of two cards built into PNG files, its
+// status and what it prints.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "app/BatchProgram.h"
+#include "support/PermissionBits.h"
+#include "support/TestFiles.h"
+
+namespace tavomir {
+namespace {
+
+using testing::RunProgram;
+using testing::TRunResult;
+using testing::TRunWatch;
+
+class BatchSettingsFileTest : public ::testing::Test {
+protected:
+    TRunResult Run(const TRunWatch& watch) {
+        const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("s.tvm")), "CARDS=2\nCARDSIZE=2,2\nDPI=50\n");
+        return RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + Out()}, Home.path(),
+                          QProcessEnvironment::systemEnvironment(), 120000, watch);
+    }
+    QString Out() const { return Folder.filePath(QStringLiteral("o")) + u'/'; }
+    QStringList Cards() const { return QDir(Out()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name); }
+
+    QTemporaryDir Home, Folder;
+    const QString DataFolder = Home.filePath(QStringLiteral("Tavomir"));
+    const QString SettingsFile = DataFolder + QStringLiteral("/Tavomir.ini");
+    const QByteArray Settings = "[main]\nautosave=0\n";
+};
+
+// A data folder of mode 000, or one without search permission, holding a settings file: the file
+// is there, so the run refuses it as one that cannot be read, says so, builds with the defaults,
+// writes nothing in the folder and fails. The program runs without root's passing of permission
+// bits, as any other user's.
+TEST_F(BatchSettingsFileTest, ASettingsFileInADataFolderThatMayNotBeEnteredIsRefusedAndTheRunFails) {
+    testing::WriteFile(SettingsFile, Settings);
+    const TRunWatch asAnyUser{testing::DropPermissionPassing, {}};
+    for (const QFileDevice::Permissions closed : {QFileDevice::Permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner}) {
+        SCOPED_TRACE(int(closed));
+        ASSERT_TRUE(QFile::setPermissions(DataFolder, closed));
+        const TRunResult run = Run(asAnyUser);
+        ASSERT_TRUE(QFile::setPermissions(DataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        EXPECT_EQ(run.ExitCode, 2) << run.Errors.toStdString();
+        EXPECT_TRUE(run.Errors.contains(
+            QStringLiteral("Settings file <%1> not read, cannot be read: default settings used").arg(SettingsFile)))
+            << run.Errors.toStdString();
+        EXPECT_FALSE(run.Errors.contains(QStringLiteral("Settings not saved"))) << run.Errors.toStdString();
+        EXPECT_EQ(Cards().size(), 2) << run.Errors.toStdString();
+        EXPECT_EQ(testing::ReadAll(SettingsFile), Settings);
+        EXPECT_EQ(QDir(DataFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("Tavomir.ini")});
+        QDir(Out()).removeRecursively();
+    }
+}
+
+}  // namespace
+}  // namespace tavomir
