@@ -361,22 +361,36 @@ TValuesRead ReadValues(const QString& fileName) {
 constexpr int LockWaitMs = 5000;
 constexpr int StaleLockMs = 30000;
 
+// Why no lock can be taken under the name, before any attempt: the lock reads a lock file it
+// finds to learn whether its owner still runs, and a FIFO there would block that read for ever, a
+// device might never end it, and a folder is none the program made, so none of them is opened.
+// Empty when the name leads to a regular file or nothing is there.
+QString LockFileRefusal(const QString& lockName) {
+    if (CheckFileToRead(lockName) != TFileCheck::NotRegular) return {};
+    return QStringLiteral("the lock file <%1> is not a regular file").arg(lockName);
+}
+
 // Reads the document, lets change set it and replaces the file when it changed, under a lock file
 // beside it ("<name>.lock") held from the read to the replace, so that two programs writing at
-// once keep each other's keys. Where no lock file can be made (a read-only folder) nothing can be
-// written either: a change that leaves the file as it is succeeds, any other fails saying why.
+// once keep each other's keys. Where no lock file can be made (a read-only folder, a FIFO in its
+// place) nothing can be written either: a change that leaves the file as it is succeeds, any
+// other fails saying why.
 template <typename TChange>
 TFileResult ChangeUnderLock(const QString& fileName, TChange change) {
     const QString lockName = fileName + QStringLiteral(".lock");
+    QString lockRefusal = LockFileRefusal(lockName);
     QLockFile lock(lockName);
     lock.setStaleLockTime(StaleLockMs);
-    const bool locked = lock.tryLock(LockWaitMs);
-    if (!locked && lock.error() == QLockFile::LockFailedError)
-        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("locked by another program")));
+    const bool locked = lockRefusal.isEmpty() && lock.tryLock(LockWaitMs);
+    if (!locked && lockRefusal.isEmpty()) {
+        if (lock.error() == QLockFile::LockFailedError)
+            return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("locked by another program")));
+        lockRefusal = QStringLiteral("the lock file <%1> cannot be created").arg(lockName);
+    }
     auto document = LoadDocument(fileName);
     if (!document) return UnreadableFile(fileName);
     if (!change(*document)) return {};
-    if (!locked) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the lock file <%1> cannot be created").arg(lockName)));
+    if (!locked) return TFileResult::Failed(UnableToWrite(fileName, lockRefusal));
     return SaveDocument(fileName, *document);
 }
 

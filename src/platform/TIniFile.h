@@ -57,7 +57,8 @@ public:
     // Stores the entries in one write, under a lock file beside the file ("<name>.lock") held
     // from the read to the replace, so that two programs writing at once keep each other's
     // keys. An entry that may not replace is written only where the file lacks its key. Where no
-    // lock file can be made (a read-only folder) only a write that changes nothing succeeds.
+    // lock file can be made (a read-only folder, or something other than a regular file under its
+    // name, which is never opened) only a write that changes nothing succeeds.
     TFileResult WriteValues(const QString& section, const std::vector<TIniEntry>& entries) const;
 
     // Removes every section of that name with its keys and writes the entries as the section, at

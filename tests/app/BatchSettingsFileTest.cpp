@@ -1,6 +1,6 @@
 // A batch run whose settings file the program cannot use as it is: one behind a data folder the
-// program may not enter. The run is a user's: a script of two cards built into PNG files, its
-// status and what it prints.
+// program may not enter, or one whose lock file is a FIFO. The run is a user's: a script of two
+// cards built into PNG files, its status and what it prints.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "app/BatchProgram.h"
+#include "support/FifoReaders.h"
 #include "support/PermissionBits.h"
 #include "support/TestFiles.h"
 
@@ -58,6 +61,27 @@ TEST_F(BatchSettingsFileTest, ASettingsFileInADataFolderThatMayNotBeEnteredIsRef
                   QStringList{QStringLiteral("Tavomir.ini")});
         QDir(Out()).removeRecursively();
     }
+}
+
+// A FIFO where the lock file goes: the settings save at the end of the run never opens it (which
+// would block for ever), the run says why its settings were not saved and keeps its status, and
+// the settings file and the FIFO stay as they were.
+TEST_F(BatchSettingsFileTest, AFifoWhereTheLockFileGoesRefusesTheSaveWithoutBlockingTheRun) {
+    testing::WriteFile(SettingsFile, Settings);
+    const QString lockName = SettingsFile + QStringLiteral(".lock");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lockName).constData(), 0600), 0);
+    bool opened = false;
+    const TRunResult run = Run({{}, [&] { opened = testing::LetFifoReaderGo(lockName) || opened; }});
+    EXPECT_FALSE(opened) << "the lock file was opened to read";
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.contains(
+        QStringLiteral("Settings not saved: Unable to write to %1: the lock file <%2> is not a regular file").arg(SettingsFile, lockName)))
+        << run.Errors.toStdString();
+    EXPECT_EQ(Cards().size(), 2) << run.Errors.toStdString();
+    EXPECT_EQ(testing::ReadAll(SettingsFile), Settings);
+    struct stat lock {};
+    ASSERT_EQ(::lstat(QFile::encodeName(lockName).constData(), &lock), 0);
+    EXPECT_TRUE(S_ISFIFO(lock.st_mode));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "deck/TRunContext.h"
 #include "platform/TempFiles.h"
+#include "support/FifoReaders.h"
 #include "support/FileOpens.h"
 #include "support/PermissionBits.h"
 #include "support/SettingsHome.h"
@@ -252,6 +253,30 @@ TEST_F(TDMBaseTest, ASettingsFileInADataFolderThatMayNotBeEnteredIsRefusedAsUnre
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
                   QStringList{"Tavomir.ini"});
     }
+}
+
+// A FIFO where the lock file goes would block the module's save at the end of a run, or at the
+// window's close, for ever: it is never opened, the save is refused saying why, and the settings
+// file and the FIFO stay as they were.
+TEST_F(TDMBaseTest, TheSaveAtTheEndRefusesALockFileThatIsAFifoWithoutOpeningIt) {
+    const QByteArray bytes = "[main]\nautosave=0\n";
+    WriteSettings(bytes);
+    const QString lockName = SettingsFileName() + ".lock";
+    ASSERT_EQ(mkfifo(QFile::encodeName(lockName).constData(), 0600), 0);
+    TFileResult saved;
+    const bool opened = testing::OpensFifoToRead(lockName, [&saved] {
+        TRecordingMainWindow window;
+        TDMBase base(&window, &window);
+        base.SetPdfLevel(3);
+        saved = base.SaveSettingsAtEnd();
+    });
+    EXPECT_FALSE(opened) << "the lock file was opened to read";
+    EXPECT_EQ(saved.Reason(), "Unable to write to " + SettingsFileName() + ": the lock file <" + lockName +
+                                  "> is not a regular file");
+    EXPECT_TRUE(ReadSettings() == bytes);
+    struct stat lock {};
+    ASSERT_EQ(::lstat(QFile::encodeName(lockName).constData(), &lock), 0);
+    EXPECT_TRUE(S_ISFIFO(lock.st_mode));
 }
 
 // A file of the user's own section and then a comment, 40 bytes under the bound: the module's keys

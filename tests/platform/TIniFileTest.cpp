@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/TIniFile.h"
+#include "support/FifoReaders.h"
 #include "support/FileOpens.h"
 #include "support/PermissionBits.h"
 #include "support/TestFiles.h"
@@ -343,6 +344,47 @@ TEST_F(IniFileTest, AFileInAFolderThatMayNotBeSearchedCannotBeReadAndIsNoMissing
         ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         EXPECT_EQ(ReadRaw(), "[main]\nk=v\n");
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"test.ini"});
+    }
+}
+
+// A lock file that is no regular file is never opened: the lock reads a lock file it finds, and
+// a FIFO would block that read for ever, a device never end it. A write that would change the
+// file is refused saying why, one that changes nothing succeeds, and the file and the name the
+// lock file has stay as they were.
+TEST_F(IniFileTest, ALockFileThatIsNoRegularFileIsNeverOpenedAndTheChangeRefused) {
+    WriteRaw("[main]\nk=v\n");
+    const QString lockName = Path + QStringLiteral(".lock");
+    const QString refused = QStringLiteral("Unable to write to %1: the lock file <%2> is not a regular file").arg(Path, lockName);
+    const struct {
+        const char* Kind;
+        std::function<bool()> Make;
+    } kinds[] = {
+        {"a FIFO", [&] { return mkfifo(QFile::encodeName(lockName).constData(), 0600) == 0; }},
+        {"a link to a device without end", [&] { return QFile::link(QStringLiteral("/dev/zero"), lockName); }},
+        {"a folder", [&] { return QDir().mkdir(lockName); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Kind);
+        ASSERT_TRUE(kind.Make());
+        const QFileInfo before(lockName);
+        const TIniFile ini(Path);
+        TFileResult changed, replaced, unchanged;
+        const bool opened = tavomir::testing::OpensFifoToRead(lockName, [&] {
+            changed = ini.WriteValues("main", {{"k", "w"}});
+            replaced = ini.ReplaceSection("LW", {{"1", "/a.tvm"}});
+            unchanged = ini.WriteValues("main", {{"k", "v"}});
+        });
+        EXPECT_FALSE(opened) << "the lock file was opened to read";
+        EXPECT_EQ(changed.Reason(), refused);
+        EXPECT_EQ(replaced.Reason(), refused);
+        EXPECT_TRUE(unchanged) << unchanged.Reason().toStdString();
+        EXPECT_EQ(ReadRaw(), "[main]\nk=v\n");
+        const QFileInfo after(lockName);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_FALSE(after.isFile());
+        if (before.isDir()) QDir(lockName).removeRecursively();
+        else QFile::remove(lockName);
     }
 }
 
