@@ -9,11 +9,12 @@
 // 20,000 or 200,000 "</i>" that close nothing. Its time should grow in step with the tags: 200,000
 // should take less than 15 times as long as 20,000 (the search for image keys outside the tags
 // grew with their square: 2 and 109 seconds).
-// And the image keys of a page replaced by their tags: "*r* " 2,500 to 19,999 times, a page the
+// And the image keys of a page replaced by their tags: "*r* " 2,500 and 19,999 times, a page the
 // keys keep within the bound on its elements, whose time should grow in step with the keys (19,999
-// less than 12 times 2,500; replaced in place they grew with their square, and 10,000 to 160,000
-// of them took 0.45 to 69 seconds on HTMLFILE's page), and 160,000 times, a page the keys would
-// take past the bound, refused before any is replaced, in less time than the 19,999 take.
+// less than 12 times 2,500; replaced in place they grew with their square: 7 ms and 326 ms), and
+// 160,000 times, a page the keys would take past the bound, refused before any is replaced once
+// the scan from its end has found the key past the bound: about the time of the 19,999 (replaced
+// in place, 27 s).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
