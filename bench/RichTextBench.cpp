@@ -9,6 +9,12 @@
 // 20,000 or 200,000 "</i>" that close nothing. Its time should grow in step with the tags: 200,000
 // should take less than 15 times as long as 20,000 (the search for image keys outside the tags
 // grew with their square: 2 and 109 seconds).
+// And the image keys of a page replaced by their tags: "*r* " 2,500 and 19,999 times, a page the
+// keys keep within the bound on its elements, whose time should grow in step with the keys (19,999
+// less than 12 times 2,500; replaced in place they grew with their square: 7 ms and 326 ms), and
+// 160,000 times, a page the keys would take past the bound, refused before any is replaced once
+// the scan from its end has found the key past the bound: about the time of the 19,999 (replaced
+// in place, 27 s).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -17,9 +23,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildDriver.h"
 #include "support/BuildBenchDeck.h"
+#include "deck/TDeck.h"
+#include "text/HtmlImages.h"
 #include "text/HtmlTextExecutors.h"
 #include "text/RichTextEngines.h"
 #include "text/RtfExecutors.h"
@@ -103,5 +113,23 @@ void BM_StrayEndTagsPage(benchmark::State& state) {
                                                                              benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StrayEndTagsPage)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImageKeysPage(benchmark::State& state) {
+    TDeck deck;
+    auto image = std::make_unique<THImage>();
+    image->Name = QStringLiteral("*R*");
+    image->File = QStringLiteral("red.png");
+    image->Width = 12;
+    image->Height = 12;
+    deck.HtmlImages().Add(std::move(image));
+    const QString page = QStringLiteral("*r* ").repeated(state.range(0));
+    for (auto _ : state) {
+        bool fontTagUsed = false;
+        benchmark::DoNotOptimize(ApplyHtmlImages(deck.CardState(), page, false, 1, fontTagUsed));
+    }
+    state.counters["per_key"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                                             benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ImageKeysPage)->Arg(2'500)->Arg(19'999)->Arg(160'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -33,9 +33,9 @@ QString MissingDataFolderNotice() {
 }
 
 // A settings file that is no regular file (a FIFO would block the start for ever), is too large
-// or cannot be read (no permission to read it) is refused: the defaults hold for the run, and the
-// user is told why. Empty when the file is readable or missing. The look is the read the settings
-// then come from.
+// or cannot be read (no permission to read it, or a data folder that may not be searched) is
+// refused: the defaults hold for the run, and the user is told why. Empty when the file is
+// readable or truly missing. The look is the read the settings then come from.
 QString RefusedSettingsFileNotice() {
     if (DataFolder().isEmpty()) return {};
     const QString fileName = SettingsFileName();

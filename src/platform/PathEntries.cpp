@@ -1,10 +1,12 @@
-// Whether a name is taken in its folder, looked at without following a link, and whether it
-// leads to a regular file.
+// Whether a name is taken in its folder, looked at without following a link, whether it leads to
+// a regular file, and whether nothing has it at all.
 #include "platform/PathEntries.h"
 
 #include <QFile>
 
 #include <sys/stat.h>
+
+#include <cerrno>
 
 namespace tavomir {
 
@@ -18,6 +20,12 @@ bool IsRegularFile(const QString& path) {
     if (path.isEmpty()) return false;
     struct stat entry {};
     return ::stat(QFile::encodeName(path).constData(), &entry) == 0 && S_ISREG(entry.st_mode);
+}
+
+bool IsMissingPath(const QString& path) {
+    if (path.isEmpty()) return true;
+    struct stat entry {};
+    return ::stat(QFile::encodeName(path).constData(), &entry) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 }  // namespace tavomir

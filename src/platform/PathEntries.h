@@ -1,4 +1,5 @@
-// Whether a name is taken in its folder, whatever it is, and whether it is a regular file.
+// Whether a name is taken in its folder, whatever it is, whether it is a regular file, and whether
+// nothing has it at all.
 #pragma once
 
 #include <QString>
@@ -13,5 +14,11 @@ bool HasPathEntry(const QString& path);
 // True when the name leads, through any links, to a regular file: the only kind a reader may
 // open.
 bool IsRegularFile(const QString& path);
+
+// True only when the system found that nothing can be under the name, through any links: no such
+// entry, a link that leads nowhere, or a step of the path that is no folder. A look-up it refused
+// (a folder on the way that may not be searched) tells nothing of what lies there, so a file it
+// hides is not a missing one.
+bool IsMissingPath(const QString& path);
 
 }  // namespace tavomir

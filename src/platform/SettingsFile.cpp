@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/FileOperations.h"
+#include "platform/PathEntries.h"
 
 namespace tavomir {
 
@@ -103,7 +104,8 @@ QString SettingsFileName() {
     return (folder.isEmpty() ? IntendedDataFolder() : folder) + SettingsFileBaseName;
 }
 
-bool HasSettingsFile() { return QFileInfo::exists(SettingsFileName()); }
+// A settings file that a folder on the way keeps out of sight is there all the same.
+bool HasSettingsFile() { return !IsMissingPath(SettingsFileName()); }
 
 int ReadIniInteger(const QString& section, const QString& key, int defaultValue) {
     const auto stored = ReadSetting(section, key);

@@ -3,6 +3,7 @@
 
 #include "platform/FileReads.h"
 #include "platform/FileStamp.h"
+#include "platform/PathEntries.h"
 #include "platform/TFilesByStamp.h"
 
 #include <QFile>
@@ -187,10 +188,11 @@ TFileResult UnreadableFile(const QString& fileName) {
     return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the file cannot be read")));
 }
 
-// Loads the file; a missing file is an empty document. One that cannot be read, is no regular
-// file (a FIFO would block for ever) or is too large to be an ini file is nullopt.
+// Loads the file; a missing file is an empty document. One that cannot be read (a folder on the
+// way that may not be searched hides it), is no regular file (a FIFO would block for ever) or is
+// too large to be an ini file is nullopt.
 std::optional<TIniDocument> LoadDocument(const QString& fileName) {
-    if (CheckFileToRead(fileName, MaxIniFileSize) == TFileCheck::Missing) return TIniDocument{};
+    if (CheckFileToRead(fileName, MaxIniFileSize) == TFileCheck::Missing && IsMissingPath(fileName)) return TIniDocument{};
     std::optional<QByteArray> bytes = ReadWholeFile(fileName, MaxIniFileSize);
     if (!bytes) return std::nullopt;
     return ParseDocument(*std::move(bytes));
@@ -337,10 +339,12 @@ struct TValuesRead {
 
 TValuesRead MissingFileValues() { return {TFileCheck::Missing, std::make_shared<const TIniValues>()}; }
 
+// A file that a folder on the way keeps out of sight (one that may not be searched) is there all
+// the same: it cannot be read, and it is no first start.
 TValuesRead ReadValues(const QString& fileName) {
     const std::int64_t readAt = FileClockNowNs();
     const std::optional<TFileStamp> stamp = ReadFileStamp(fileName);
-    if (!stamp) return MissingFileValues();
+    if (!stamp) return IsMissingPath(fileName) ? MissingFileValues() : TValuesRead{TFileCheck::Unreadable, nullptr};
     if (std::shared_ptr<const TIniValues> kept = RecentIniReads().Find(fileName, *stamp))
         return {TFileCheck::Readable, std::move(kept)};
     TFileBytes read = ReadFileBounded(fileName, MaxIniFileSize);
@@ -357,22 +361,36 @@ TValuesRead ReadValues(const QString& fileName) {
 constexpr int LockWaitMs = 5000;
 constexpr int StaleLockMs = 30000;
 
+// Why no lock can be taken under the name, before any attempt: the lock reads a lock file it
+// finds to learn whether its owner still runs, and a FIFO there would block that read for ever, a
+// device might never end it, and a folder is none the program made, so none of them is opened.
+// Empty when the name leads to a regular file or nothing is there.
+QString LockFileRefusal(const QString& lockName) {
+    if (CheckFileToRead(lockName) != TFileCheck::NotRegular) return {};
+    return QStringLiteral("the lock file <%1> is not a regular file").arg(lockName);
+}
+
 // Reads the document, lets change set it and replaces the file when it changed, under a lock file
 // beside it ("<name>.lock") held from the read to the replace, so that two programs writing at
-// once keep each other's keys. Where no lock file can be made (a read-only folder) nothing can be
-// written either: a change that leaves the file as it is succeeds, any other fails saying why.
+// once keep each other's keys. Where no lock file can be made (a read-only folder, a FIFO in its
+// place) nothing can be written either: a change that leaves the file as it is succeeds, any
+// other fails saying why.
 template <typename TChange>
 TFileResult ChangeUnderLock(const QString& fileName, TChange change) {
     const QString lockName = fileName + QStringLiteral(".lock");
+    QString lockRefusal = LockFileRefusal(lockName);
     QLockFile lock(lockName);
     lock.setStaleLockTime(StaleLockMs);
-    const bool locked = lock.tryLock(LockWaitMs);
-    if (!locked && lock.error() == QLockFile::LockFailedError)
-        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("locked by another program")));
+    const bool locked = lockRefusal.isEmpty() && lock.tryLock(LockWaitMs);
+    if (!locked && lockRefusal.isEmpty()) {
+        if (lock.error() == QLockFile::LockFailedError)
+            return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("locked by another program")));
+        lockRefusal = QStringLiteral("the lock file <%1> cannot be created").arg(lockName);
+    }
     auto document = LoadDocument(fileName);
     if (!document) return UnreadableFile(fileName);
     if (!change(*document)) return {};
-    if (!locked) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the lock file <%1> cannot be created").arg(lockName)));
+    if (!locked) return TFileResult::Failed(UnableToWrite(fileName, lockRefusal));
     return SaveDocument(fileName, *document);
 }
 

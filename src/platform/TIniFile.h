@@ -41,8 +41,9 @@ public:
     const QString& FileName() const { return FFileName; }
     bool Exists() const;
 
-    // Readable or Missing, or why the file is refused (NotRegular, TooLarge, Unreadable). It comes
-    // from the read the values come from, so asking before reading keys costs no second read.
+    // Readable or Missing, or why the file is refused (NotRegular, TooLarge, Unreadable: also a
+    // file in a folder that may not be searched). It comes from the read the values come from, so
+    // asking before reading keys costs no second read.
     TFileCheck ReadCheck() const;
 
     // The raw value of the first matching key of the first matching section; nullopt when the
@@ -56,7 +57,8 @@ public:
     // Stores the entries in one write, under a lock file beside the file ("<name>.lock") held
     // from the read to the replace, so that two programs writing at once keep each other's
     // keys. An entry that may not replace is written only where the file lacks its key. Where no
-    // lock file can be made (a read-only folder) only a write that changes nothing succeeds.
+    // lock file can be made (a read-only folder, or something other than a regular file under its
+    // name, which is never opened) only a write that changes nothing succeeds.
     TFileResult WriteValues(const QString& section, const std::vector<TIniEntry>& entries) const;
 
     // Removes every section of that name with its keys and writes the entries as the section, at

@@ -138,12 +138,11 @@ qsizetype CommentEnd(const QString& page, qsizetype position) {
     return -1;
 }
 
-// The bounds read from the tags as they stand: quick, and enough for most pages that pass them.
-// Every start tag the parser can see is counted, so the elements bound also bounds the parser's
-// work on the pages that pass.
-QString TagsOverBounds(const QString& page, qsizetype& elements) {
-    TOpenElements open;
-    qsizetype cells = 0;
+// Hands each tag the parser can see to visit, in order, until visit answers false: a comment is
+// passed over where the parser ends it, except inside raw text, and a "<" that starts no tag is
+// text.
+template <typename TVisit>
+void ForEachTag(const QString& page, TVisit visit) {
     QStringView rawText;
     for (qsizetype position = page.indexOf(u'<'); position >= 0; position = page.indexOf(u'<', position)) {
         if (rawText.isEmpty() && QStringView(page).sliced(position).startsWith(u"<!--")) {
@@ -154,22 +153,36 @@ QString TagsOverBounds(const QString& page, qsizetype& elements) {
         const TTag tag = ReadTag(page, position);
         position = tag.End;
         if (tag.Name.isEmpty()) continue;
-        if (tag.Closing) {
-            if (tag.Name.compare(rawText, Qt::CaseInsensitive) == 0) rawText = {};
-            open.Close(tag.Name);
-            continue;
-        }
-        if (++elements > ScriptLimits::MaxHtmlElements) return OverElements();
-        if (tag.Name.compare(u"td", Qt::CaseInsensitive) == 0 || tag.Name.compare(u"th", Qt::CaseInsensitive) == 0)
-            if (++cells > ScriptLimits::MaxHtmlTableCells)
-                return OverBound(ScriptLimits::MaxHtmlTableCells, "table cells");
-        if (rawText.isEmpty() && IsOneOf(tag.Name, RawTextElements)) rawText = tag.Name;
-        if (tag.SelfClosed || IsOneOf(tag.Name, VoidElements)) continue;
-        open.Open(tag.Name);
-        if (open.Deepest() > ScriptLimits::MaxHtmlNesting) return OverNesting();
-        if (open.DeepestTables() > ScriptLimits::MaxHtmlTableNesting) return OverTableNesting();
+        if (tag.Closing && tag.Name.compare(rawText, Qt::CaseInsensitive) == 0) rawText = {};
+        if (!tag.Closing && rawText.isEmpty() && IsOneOf(tag.Name, RawTextElements)) rawText = tag.Name;
+        if (!visit(tag)) return;
     }
-    return {};
+}
+
+// The bounds read from the tags as they stand: quick, and enough for most pages that pass them.
+// Every start tag the parser can see is counted, so the elements bound also bounds the parser's
+// work on the pages that pass.
+QString TagsOverBounds(const QString& page, qsizetype& elements) {
+    TOpenElements open;
+    qsizetype cells = 0;
+    QString refused;
+    ForEachTag(page, [&](const TTag& tag) {
+        if (tag.Closing) {
+            open.Close(tag.Name);
+            return true;
+        }
+        if (++elements > ScriptLimits::MaxHtmlElements) refused = OverElements();
+        else if ((tag.Name.compare(u"td", Qt::CaseInsensitive) == 0 || tag.Name.compare(u"th", Qt::CaseInsensitive) == 0) &&
+                 ++cells > ScriptLimits::MaxHtmlTableCells)
+            refused = OverBound(ScriptLimits::MaxHtmlTableCells, "table cells");
+        if (!refused.isEmpty()) return false;
+        if (tag.SelfClosed || IsOneOf(tag.Name, VoidElements)) return true;
+        open.Open(tag.Name);
+        if (open.Deepest() > ScriptLimits::MaxHtmlNesting) refused = OverNesting();
+        else if (open.DeepestTables() > ScriptLimits::MaxHtmlTableNesting) refused = OverTableNesting();
+        return refused.isEmpty();
+    });
+    return refused;
 }
 
 // The bounds read from the tree the layout library's parser builds, which the layout recurses
@@ -190,6 +203,19 @@ QString TreeOverBounds(const QString& page) {
 }
 
 }  // namespace
+
+qsizetype CountHtmlElements(const QString& page) {
+    qsizetype elements = 0;
+    ForEachTag(page, [&elements](const TTag& tag) {
+        if (!tag.Closing) ++elements;
+        return true;
+    });
+    return elements;
+}
+
+QString HtmlElementsOverBound(qsizetype elements) {
+    return elements > ScriptLimits::MaxHtmlElements ? OverElements() : QString();
+}
 
 QString HtmlPageOverBounds(const QString& page) {
     qsizetype elements = 0;

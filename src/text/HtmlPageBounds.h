@@ -12,4 +12,11 @@ namespace tavomir {
 // Empty when the page keeps every bound, else the first bound it passes, with the bound.
 QString HtmlPageOverBounds(const QString& page);
 
+// The elements of the page as the bounds count them from its tags: its start tags outside
+// comments. For work that adds elements to a page, to tell before it does it whether the page
+// would pass the bound.
+qsizetype CountHtmlElements(const QString& page);
+// The refusal of a page of that many elements, as the bounds word it; empty within the bound.
+QString HtmlElementsOverBound(qsizetype elements);
+
 }  // namespace tavomir

@@ -96,6 +96,7 @@ struct THtmlRoundPage {
     QString Measuring;
     bool Composed = true;    // a style tag was applied
     bool BelowZero = false;  // a font size would have dropped below zero
+    QString Refused;         // why the page was not composed: a bound its image keys would pass
 };
 
 // The precise size and the margins of the wrappers around it.
@@ -200,7 +201,8 @@ bool THtmlTextLine::Run() {
     FRendering.Request.ScaleY = FHeightFactor;
     FRendering.Request.KeptLayout = &FKeptLayout;
     RunFit();
-    DrawFinal();
+    if (FPage.Refused.isEmpty()) DrawFinal();
+    else FParts.RefuseLine(FPage.Refused);
     SetTextLimits();
     FParts.Finish(FBox, FColor);
     return true;
@@ -334,6 +336,7 @@ void THtmlTextLine::RunFit() {
     do {
         if (noWrap) fit.SetTarget(FBoxTarget);
         FPage = PreparePage(fitting ? fit.Reduction() : 0);
+        if (!FPage.Refused.isEmpty()) return;
         if (fitting && !FPage.Composed) {
             LogLineMessage(QStringLiteral("To adjust font size, you must use a font tag defined by a HTMLFONT line"));
             fitting = false;
@@ -374,14 +377,15 @@ void THtmlTextLine::RunFit() {
 }
 
 // The page is prepared twice, first without the boxes: the first pass leaves the base font size
-// on the deck that the second one reads.
+// on the deck that the second one reads. A page either pass refuses is not prepared further.
 THtmlRoundPage THtmlTextLine::PreparePage(double reduction) const {
     THtmlRoundPage round;
     (void)ComposePass(reduction, false, round);
+    if (!round.Refused.isEmpty()) return round;
     round = THtmlRoundPage{};
     const QString page = WithBody(AdaptCssToEngine(ComposePass(reduction, true, round), FEngine, FFlags.contains(u'D')));
     round.Page = page;
-    if (!FPrecise) return round;
+    if (!FPrecise || !round.Refused.isEmpty()) return round;
     const THtmlStyleTags& tags = FCall.State.Carried.HtmlStyleTags;
     round.Measuring = tags.SwapHtmlWrappers(tags.SwapHtmlWrappers(page, QStringLiteral("1")), QStringLiteral("2"));
     return round;
@@ -395,7 +399,12 @@ QString THtmlTextLine::ComposePass(double reduction, bool boxesOn, THtmlRoundPag
     html = ComposeHtmlTableCells(FCall.State, html, ratio, reduction);
     bool fontTagUsed = false;
     const double imageScale = FFlags.contains(u'M') && ratio != 0 ? ratio : 1;
-    html = ApplyHtmlImages(FCall.State, html, FFlags.contains(u'O'), imageScale, fontTagUsed);
+    TResult<QString> withImages = ApplyHtmlImages(FCall.State, html, FFlags.contains(u'O'), imageScale, fontTagUsed);
+    if (!withImages) {
+        round.Refused = withImages.Reason();
+        return {};
+    }
+    html = std::move(withImages).Value();
     if (fontTagUsed) html = ComposeHtmlText(FDeck, FCall.State, html, FFont, boxesOn, FMeasureWidth, reduction, ratio, belowZero);
     round.BelowZero = belowZero;
     const TCanvasFont& font = FCall.State.Work.Font(FCall.State.TargetBitmap);
@@ -548,8 +557,8 @@ public:
 
 private:
     QString ReadFile() const;
-    QString PageOf(const QString& text, int engine, const THtmlBox& box, const THtmlPageColor& color, double angle,
-                   const QString& background, bool keysInsideTags) const;
+    TResult<QString> PageOf(const QString& text, int engine, const THtmlBox& box, const THtmlPageColor& color,
+                            double angle, const QString& background, bool keysInsideTags) const;
 
     THtmlLineParts FParts;
     const TExecutorCall& FCall;
@@ -604,10 +613,14 @@ bool THtmlFileLine::Run() {
         rendering.Request.Background = 0xFFFFFF;
         rendering.Request.Drawing.KeyColors.front() = 0xFFFFFF;
     }
-    const QString page = PageOf(text, engine, box, color, angle, background, flags.contains(u'O'));
-    TComposeResult drawn;
-    (void)RenderHtmlPage(rendering, page, true, &drawn);
-    if (!drawn) FParts.LogFailure(drawn);
+    const TResult<QString> page = PageOf(text, engine, box, color, angle, background, flags.contains(u'O'));
+    if (page) {
+        TComposeResult drawn;
+        (void)RenderHtmlPage(rendering, page.Value(), true, &drawn);
+        if (!drawn) FParts.LogFailure(drawn);
+    } else {
+        FParts.LogFailure(page);
+    }
     FCall.State.Carried.Remembered.LastTextRect = text.isEmpty() ? TRectLTRB{box.Rect.Left, box.Rect.Top, box.Rect.Left, box.Rect.Top} : box.Rect;
     FParts.Finish(box, color);
     return true;
@@ -623,16 +636,19 @@ QString THtmlFileLine::ReadFile() const {
     return path;
 }
 
-// The file composed with the deck's style tags, images and table styles, on its background.
-QString THtmlFileLine::PageOf(const QString& text, int engine, const THtmlBox& box, const THtmlPageColor& color,
-                              double angle, const QString& background, bool keysInsideTags) const {
+// The file composed with the deck's style tags, images and table styles, on its background;
+// refused when its image keys would take it past a bound.
+TResult<QString> THtmlFileLine::PageOf(const QString& text, int engine, const THtmlBox& box, const THtmlPageColor& color,
+                                       double angle, const QString& background, bool keysInsideTags) const {
     const TDeck& deck = FParts.Deck();
     double ratio = 0;
     bool belowZero = false;
     QString page = ComposeHtmlText(deck, FCall.State, text, QString(), false, box.Width, 1, ratio, belowZero);
     page = ComposeHtmlTableCells(FCall.State, page, ratio, 1);
     bool fontTagUsed = false;
-    page = ApplyHtmlImages(FCall.State, page, keysInsideTags, 1, fontTagUsed);
+    TResult<QString> withImages = ApplyHtmlImages(FCall.State, page, keysInsideTags, 1, fontTagUsed);
+    if (!withImages) return withImages;
+    page = std::move(withImages).Value();
     const TCanvasFont& font = FCall.State.Work.Font(FCall.State.TargetBitmap);
     page = BuildHtmlParagraphStyle(deck, FCall.State, font) + BuildHtmlTableStyles(FCall.State, 1) + page;
     if (!background.isEmpty()) {

@@ -48,7 +48,7 @@ void AddDeclarations(QString& bare, QString& attribute, const QString& declarati
     attribute += declarations + separator + Quote + u' ';
 }
 
-// The 1-based picture of each image tag, in order.
+// The 1-based picture of each image tag, in order; as many as PictureCount tells.
 std::vector<int> PictureIndices(THImageStretch stretch, int imageCount, int characterCount) {
     std::vector<int> indices;
     switch (stretch) {
@@ -64,6 +64,14 @@ std::vector<int> PictureIndices(THImageStretch stretch, int imageCount, int char
         for (int index = 1; index <= imageCount; ++index) indices.push_back(index);
     }
     return indices;
+}
+
+qsizetype PictureCount(THImageStretch stretch, int imageCount, int characterCount) {
+    switch (stretch) {
+    case THImageStretch::Repeat: return std::max(characterCount, 0);
+    case THImageStretch::Slice: return qsizetype(std::max(characterCount, 0)) + 2;
+    default: return std::max(imageCount, 0);
+    }
 }
 
 // The margins (scaled with A), empty when all are "0", and with X the declaration that scales
@@ -135,6 +143,10 @@ QString THImage::BuildHtml(int characterCount, double scale, bool marginsInPerce
             html += (FontRelative ? QString() : sizeAttributes) + u' ' + attribute + u'>';
     }
     return html;
+}
+
+qsizetype THImage::TagCount(int characterCount) const {
+    return PictureCount(Stretch, std::max(ImageCount, 1), characterCount);
 }
 
 }  // namespace tavomir

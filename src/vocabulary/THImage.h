@@ -58,6 +58,9 @@ struct THImage {
     // text of characterCount characters, sized by scale. Margins are percentages of the card
     // with marginsInPercent, else pixels.
     QString BuildHtml(int characterCount, double scale, bool marginsInPercent) const;
+    // How many image tags BuildHtml writes for a key text of characterCount characters, told
+    // without writing them.
+    qsizetype TagCount(int characterCount) const;
 };
 
 // "<tag>text</tag>", or the text unchanged for an empty tag.

@@ -2,6 +2,7 @@
 // folder of the test's own, and what it wrote decoded by the tools a user would open it with.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tavomir::testing {
 
 struct TRunResult {
@@ -18,17 +21,32 @@ struct TRunResult {
     QString Errors;
 };
 
+// What a test adds to a run: a step of the started process before the program runs in it (system
+// calls only), and a look repeated while the program runs.
+struct TRunWatch {
+    std::function<void()> InChild;
+    std::function<void()> WhileRunning;
+};
+
 // Runs the program with no display and a settings folder of the test's own, in the environment
 // given (the test's own when none is); a run that takes longer than the time limit fails.
 inline TRunResult RunProgram(const QStringList& arguments, const QString& dataHome,
                              QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(),
-                             int timeLimitMs = 120000) {
+                             int timeLimitMs = 120000, const TRunWatch& watch = {}) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (watch.InChild) process.setChildProcessModifier(watch.InChild);
+    const QDeadlineTimer deadline(timeLimitMs);
     process.start(QStringLiteral(TAVOMIR_EXECUTABLE), arguments);
-    if (!process.waitForFinished(timeLimitMs) || process.exitStatus() != QProcess::NormalExit) return {};
+    if (!process.waitForStarted(timeLimitMs)) return {};
+    while (watch.WhileRunning && process.state() == QProcess::Running && !deadline.hasExpired()) {
+        watch.WhileRunning();
+        process.waitForFinished(10);
+    }
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(int(deadline.remainingTime()))) return {};
+    if (process.exitStatus() != QProcess::NormalExit) return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 

@@ -14,7 +14,9 @@
 
 #include "deck/TRunContext.h"
 #include "platform/TempFiles.h"
+#include "support/FifoReaders.h"
 #include "support/FileOpens.h"
+#include "support/PermissionBits.h"
 #include "support/SettingsHome.h"
 #include "support/TestFiles.h"
 #include "support/TRecordingMainWindow.h"
@@ -220,6 +222,61 @@ TEST_F(TDMBaseTest, SettingsFileThatCannotBeReadGivesTheDefaultsAndStaysAsItWas)
     startAndEndOnRefusedFile();
     EXPECT_EQ(QFileInfo(SettingsFileName()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
     EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Tavomir.ini"});
+}
+
+// A data folder the program may not enter (mode 000, or no search permission) hides a settings
+// file that is there all the same: it is refused as one that cannot be read, the defaults hold,
+// the user is told, the module's end writes nothing, and it is no first start (whose HTML engine
+// differs). Root is kept out too.
+TEST_F(TDMBaseTest, ASettingsFileInADataFolderThatMayNotBeEnteredIsRefusedAsUnreadable) {
+    const QString notice = "Settings file <" + SettingsFileName() + "> not read, cannot be read: default settings used";
+    const QByteArray bytes = "[main]\nautosave=0\n";
+    WriteSettings(bytes);
+    const QString folder = DataFolder();
+    for (const QFileDevice::Permissions closed : {QFileDevice::Permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner}) {
+        SCOPED_TRACE(int(closed));
+        ASSERT_TRUE(QFile::setPermissions(folder, closed));
+        {
+            const testing::TPermissionBitsHeld held;
+            ASSERT_FALSE(QFile(SettingsFileName()).open(QIODevice::ReadOnly)) << "the folder keeps the test out";
+            TRecordingMainWindow window;
+            TDMBase base(&window, &window);
+            EXPECT_TRUE(base.AutoSave());
+            EXPECT_TRUE(base.SettingsFileRefused());
+            EXPECT_EQ(window.Messages, QStringList{notice});
+            EXPECT_EQ(base.DefaultHtmlEngine(), 0);
+            base.SetPdfLevel(3);
+            EXPECT_TRUE(base.SaveSettingsAtEnd()) << "nothing is written over a refused file";
+        }
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        EXPECT_TRUE(ReadSettings() == bytes);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList{"Tavomir.ini"});
+    }
+}
+
+// A FIFO where the lock file goes would block the module's save at the end of a run, or at the
+// window's close, for ever: it is never opened, the save is refused saying why, and the settings
+// file and the FIFO stay as they were.
+TEST_F(TDMBaseTest, TheSaveAtTheEndRefusesALockFileThatIsAFifoWithoutOpeningIt) {
+    const QByteArray bytes = "[main]\nautosave=0\n";
+    WriteSettings(bytes);
+    const QString lockName = SettingsFileName() + ".lock";
+    ASSERT_EQ(mkfifo(QFile::encodeName(lockName).constData(), 0600), 0);
+    TFileResult saved;
+    const bool opened = testing::OpensFifoToRead(lockName, [&saved] {
+        TRecordingMainWindow window;
+        TDMBase base(&window, &window);
+        base.SetPdfLevel(3);
+        saved = base.SaveSettingsAtEnd();
+    });
+    EXPECT_FALSE(opened) << "the lock file was opened to read";
+    EXPECT_EQ(saved.Reason(), "Unable to write to " + SettingsFileName() + ": the lock file <" + lockName +
+                                  "> is not a regular file");
+    EXPECT_TRUE(ReadSettings() == bytes);
+    struct stat lock {};
+    ASSERT_EQ(::lstat(QFile::encodeName(lockName).constData(), &lock), 0);
+    EXPECT_TRUE(S_ISFIFO(lock.st_mode));
 }
 
 // A file of the user's own section and then a comment, 40 bytes under the bound: the module's keys

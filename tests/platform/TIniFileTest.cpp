@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "platform/TIniFile.h"
+#include "support/FifoReaders.h"
 #include "support/FileOpens.h"
+#include "support/PermissionBits.h"
 #include "support/TestFiles.h"
 
 using namespace tavomir;
@@ -315,6 +317,75 @@ TEST_F(IniFileTest, WithoutALockFileOnlyWritesThatChangeNothingSucceed) {
     EXPECT_FALSE(changed);
     EXPECT_EQ(changed.Reason(), QStringLiteral("Unable to write to %1: the lock file <%1.lock> cannot be created").arg(Path));
     EXPECT_EQ(ReadRaw(), "[main]\nk=v\n");
+}
+
+// A file in a folder that may not be searched (mode 000, or read and write without search) is
+// there all the same: the look-up refused for want of permission is no missing file, so the file
+// reads as one that cannot be read, and no write takes it for a new one. Root is kept out too.
+TEST_F(IniFileTest, AFileInAFolderThatMayNotBeSearchedCannotBeReadAndIsNoMissingOne) {
+    const QString folder = Folder.filePath(QStringLiteral("closed"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    Path = folder + QStringLiteral("/test.ini");
+    WriteRaw("[main]\nk=v\n");
+    const QString unreadable = QStringLiteral("Unable to write to %1: the file cannot be read").arg(Path);
+    for (const QFileDevice::Permissions closed : {QFileDevice::Permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner}) {
+        SCOPED_TRACE(int(closed));
+        ASSERT_TRUE(QFile::setPermissions(folder, closed));
+        {
+            const tavomir::testing::TPermissionBitsHeld held;
+            ASSERT_FALSE(QFile(Path).open(QIODevice::ReadOnly)) << "the folder keeps the test out";
+            const TIniFile ini(Path);
+            EXPECT_EQ(ini.ReadCheck(), TFileCheck::Unreadable);
+            EXPECT_FALSE(ini.ReadValue("main", "k").has_value());
+            EXPECT_EQ(ini.WriteValue("main", "k", "w").Reason(), unreadable);
+            EXPECT_EQ(ini.WriteValues("main", {{"k", "w"}}).Reason(), unreadable);
+            EXPECT_EQ(ini.ReplaceSection("main", {{"k", "w"}}).Reason(), unreadable);
+        }
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        EXPECT_EQ(ReadRaw(), "[main]\nk=v\n");
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"test.ini"});
+    }
+}
+
+// A lock file that is no regular file is never opened: the lock reads a lock file it finds, and
+// a FIFO would block that read for ever, a device never end it. A write that would change the
+// file is refused saying why, one that changes nothing succeeds, and the file and the name the
+// lock file has stay as they were.
+TEST_F(IniFileTest, ALockFileThatIsNoRegularFileIsNeverOpenedAndTheChangeRefused) {
+    WriteRaw("[main]\nk=v\n");
+    const QString lockName = Path + QStringLiteral(".lock");
+    const QString refused = QStringLiteral("Unable to write to %1: the lock file <%2> is not a regular file").arg(Path, lockName);
+    const struct {
+        const char* Kind;
+        std::function<bool()> Make;
+    } kinds[] = {
+        {"a FIFO", [&] { return mkfifo(QFile::encodeName(lockName).constData(), 0600) == 0; }},
+        {"a link to a device without end", [&] { return QFile::link(QStringLiteral("/dev/zero"), lockName); }},
+        {"a folder", [&] { return QDir().mkdir(lockName); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Kind);
+        ASSERT_TRUE(kind.Make());
+        const QFileInfo before(lockName);
+        const TIniFile ini(Path);
+        TFileResult changed, replaced, unchanged;
+        const bool opened = tavomir::testing::OpensFifoToRead(lockName, [&] {
+            changed = ini.WriteValues("main", {{"k", "w"}});
+            replaced = ini.ReplaceSection("LW", {{"1", "/a.tvm"}});
+            unchanged = ini.WriteValues("main", {{"k", "v"}});
+        });
+        EXPECT_FALSE(opened) << "the lock file was opened to read";
+        EXPECT_EQ(changed.Reason(), refused);
+        EXPECT_EQ(replaced.Reason(), refused);
+        EXPECT_TRUE(unchanged) << unchanged.Reason().toStdString();
+        EXPECT_EQ(ReadRaw(), "[main]\nk=v\n");
+        const QFileInfo after(lockName);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_FALSE(after.isFile());
+        if (before.isDir()) QDir(lockName).removeRecursively();
+        else QFile::remove(lockName);
+    }
 }
 
 // Whether a file can be read comes from the read the keys come from: a file that cannot be

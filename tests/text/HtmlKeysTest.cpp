@@ -38,7 +38,9 @@ protected:
     }
     QString Images(const QString& text, double scale = 1, bool insideTags = false) {
         FontTagUsed = false;
-        return ApplyHtmlImages(Deck.CardState(), text, insideTags, scale, FontTagUsed);
+        const TResult<QString> replaced = ApplyHtmlImages(Deck.CardState(), text, insideTags, scale, FontTagUsed);
+        EXPECT_TRUE(replaced) << replaced.Reason().toStdString();
+        return replaced.ValueOr(QString());
     }
 
     QTemporaryDir Folder;
@@ -232,6 +234,65 @@ TEST_F(HtmlKeysTest, KeysInsideTagsAreToldByTheBracketsBeforeThem) {
     };
     for (const auto& test : cases)
         EXPECT_EQ(Images(test.Text), QString(test.Expected).replace(u'@', tag)) << test.Text.left(80).toStdString();
+}
+
+// The scan finds each key in the text as the keys after it left it: a key may overlap one found
+// later in the text, or reach into the tags a key after it became, and is replaced then as it
+// would be in place. "@" stands for the image's tag; O replaces inside tags too.
+TEST_F(HtmlKeysTest, EachKeyIsFoundInTheTextAsTheKeysAfterItLeftIt) {
+    const QString tag = QStringLiteral("<img src=\"%1\" width=\"100\" height=\"50\" >").arg(File("one.png"));
+    const struct {
+        const char* Key;
+        QString Text;
+        bool InsideTags;
+        QString Expected;
+    } cases[] = {
+        {"aa", "aaaa", false, "@@"},
+        {"aa", "aaa", false, "a@"},
+        {"aa", "AaA", false, "A@"},
+        {"\u00DF", "ss\u00DF", false, "@@"},
+        {"\u00DF", "\u00DFx\u00DF", false, "\u00DFx@"},
+        {"x<", "xx<", true, "@" + tag.mid(1)},
+        {"x<", "xx<", false, "@" + tag.mid(1)},
+    };
+    for (const auto& test : cases) {
+        Deck.HtmlImages().Clear();
+        EXPECT_TRUE(Run(ExecHtmlImage, QStringLiteral("1, %1, %2, 3, 1.5").arg(QString::fromUtf8(test.Key), File("one.png"))));
+        EXPECT_EQ(Images(test.Text, 1, test.InsideTags), QString(test.Expected).replace(u'@', tag)) << test.Text.toStdString();
+    }
+}
+
+// The tags the keys add count towards the page's elements before any key is replaced: a page
+// they keep within the bound is built, each key replaced, and one key more refuses the page,
+// naming the bound. A plain key adds one tag for each picture of its sequence, a text key (G)
+// two boxes besides.
+TEST_F(HtmlKeysTest, KeysThatWouldTakeThePagePastTheElementsBoundRefuseIt) {
+    const QString refused = QStringLiteral("HTML text refused: more than 20000 elements");
+    const struct {
+        const char* Line;
+        QString Key;
+        qsizetype Elements;  // each key adds
+    } cases[] = {
+        {"1, *r*, %1, 3, 1.5", QStringLiteral("*r* "), 1},
+        {"1, *r*, %1|%2|%3, 3, 1.5, Q", QStringLiteral("*r* "), 3},
+        {"1, (x), %1, 3, 1.5, G", QStringLiteral("(xab) "), 3},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Line);
+        Deck.HtmlImages().Clear();
+        ASSERT_TRUE(Run(ExecHtmlImage, WithFiles(test.Line)));
+        const QString own = QStringLiteral("<p>");  // one element of the page's own
+        const qsizetype fitting = (20'000 - 1) / test.Elements;
+        const QString page = own + test.Key.repeated(fitting);
+        const QString built = Images(page);
+        EXPECT_EQ(built.count(QStringLiteral("<img ")), fitting * (test.Elements - (test.Key.startsWith(u'(') ? 2 : 0)));
+        EXPECT_FALSE(built.contains(test.Key.trimmed()));
+        bool fontTagUsed = false;
+        const TResult<QString> over = ApplyHtmlImages(Deck.CardState(), page + test.Key, false, 1, fontTagUsed);
+        EXPECT_FALSE(over);
+        EXPECT_TRUE(over.IsRefused());
+        EXPECT_EQ(over.Reason(), refused);
+    }
 }
 
 TEST_F(HtmlKeysTest, AnEmptyFileDeletesTheImageAndAMissingOneChangesNothing) {

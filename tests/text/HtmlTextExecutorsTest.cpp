@@ -3,9 +3,12 @@
 // unmeasured text leave, the fit's messages, and what a fitted text leaves on the card.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "render/BuildTestDeck.h"
+#include "text/HtmlKeyExecutors.h"
 #include "text/HtmlStyleExecutors.h"
 #include "text/HtmlTextExecutors.h"
 
@@ -112,6 +115,43 @@ TEST_F(HtmlTextExecutorsTest, ATextPastTheBoundsOnceComposedIsRefusedOnceWhateve
         Draw(text, flags);
         EXPECT_EQ(LogText().count(refused), 1) << flags.toStdString() << "\n" << LogText().left(2000).toStdString();
         EXPECT_EQ(LowestInk(), -1) << flags.toStdString();
+    }
+}
+
+// Image keys whose tags would take the page past the elements bound: the line is refused once,
+// naming the bound with the line's number, before the keys are replaced, and draws nothing,
+// whatever the fit of an HTML text, and for an HTML file alike.
+TEST_F(HtmlTextExecutorsTest, ImageKeysPastTheElementsBoundRefuseTheLineOnceBeforeTheyAreReplaced) {
+    const QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("red.png"));
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    ASSERT_TRUE(Run(ExecHtmlImage, QStringLiteral("1, *r*, %1, 0.1, 0.1").arg(picture)));
+    const QString keys = QStringLiteral("*r* ").repeated(20'001);
+    const QString refused = QStringLiteral("HTML text refused: more than 20000 elements");
+    const QString page = folder.filePath(QStringLiteral("page.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(keys.toUtf8()) > 0);
+    file.close();
+    const struct {
+        QString Line;
+        bool (*Executor)(const TExecutorCall&);
+    } lines[] = {
+        {QStringLiteral("1, %1, 0.5, 0.5, 5, 2, #FFFFFF, 0, A, , main").arg(keys), ExecHtmlText},
+        {QStringLiteral("1, %1, 0.5, 0.5, 5, 2, #FFFFFF, 0, AF, , main").arg(keys), ExecHtmlText},
+        {QStringLiteral("1, %1, 0.5, 0.5, 5, 2, #FFFFFF, 0, AL, , main").arg(keys), ExecHtmlText},
+        {QStringLiteral("1, %1, 0.5, 0.5, 5, 2, #FFFFFF, 0, A").arg(page), ExecHtmlFile},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.Line.right(40).toStdString());
+        View.Lines.clear();
+        Deck.Document().LinesRefused = 0;
+        Deck.CardState().TargetImage().fill(Qt::white);
+        EXPECT_TRUE(Run(line.Executor, line.Line));
+        EXPECT_EQ(LogText().count(refused), 1) << LogText().left(2000).toStdString();
+        EXPECT_EQ(Deck.Document().LinesRefused, 1);
+        EXPECT_EQ(LowestInk(), -1);
     }
 }
 

@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "platform/SettingsFile.h"
+#include "support/FifoReaders.h"
 #include "support/FileOpens.h"
 #include "support/RequiredTool.h"
 #include "ui/MainWindowFixture.h"
@@ -331,6 +334,28 @@ TEST_F(MainWindowTest, SettingsWritesRefusedAtTheEndAreLogged) {
         EXPECT_TRUE(log.contains(QLatin1String(what) + QStringLiteral(" not saved") + reason)) << what << "\n" << log.toStdString();
     EXPECT_TRUE(testing::ReadAll(SettingsFileName()) == bytes);
     QFile::remove(logFile);
+}
+
+// A FIFO where the settings file's lock file goes would block the window's close for ever: the
+// writes of its end that take the lock are refused and logged with their reason, the FIFO is
+// never opened, and the user's keys stay.
+TEST_F(MainWindowTest, TheCloseRefusesALockFileThatIsAFifoWithoutOpeningIt) {
+    const QByteArray bytes = "[mine]\nkeep=me\n";
+    testing::WriteFile(SettingsFileName(), bytes);
+    const QString lockName = SettingsFileName() + QStringLiteral(".lock");
+    ASSERT_EQ(mkfifo(QFile::encodeName(lockName).constData(), 0600), 0);
+    TfrmMain& window = StartWindow();
+    window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
+    window.Module().SetWriteLog(true);
+    const QString logFile = window.Module().RunLogFileName();
+    EXPECT_FALSE(testing::OpensFifoToRead(lockName, [this] { EndWindow(); })) << "the lock file was opened to read";
+    const QString log = QString::fromUtf8(testing::ReadAll(logFile));
+    const QString reason = QStringLiteral(": Unable to write to %1: the lock file <%2> is not a regular file").arg(SettingsFileName(), lockName);
+    for (const char* what : {"Recent files", "Working session", "Window settings"})
+        EXPECT_TRUE(log.contains(QLatin1String(what) + QStringLiteral(" not saved") + reason)) << what << "\n" << log.toStdString();
+    EXPECT_TRUE(testing::ReadAll(SettingsFileName()).startsWith(bytes));
+    QFile::remove(logFile);
+    QFile::remove(lockName);
 }
 
 // A script deleted since the last run leaves its tab empty; "/NOINISAVE" keeps the list.
