@@ -14,7 +14,8 @@
 // less than 12 times 2,500; replaced in place they grew with their square: 7 ms and 326 ms), and
 // 160,000 times, a page the keys would take past the bound, refused before any is replaced once
 // the scan from its end has found the key past the bound: about the time of the 19,999 (replaced
-// in place, 27 s).
+// in place, 27 s). The program run end to end on such a page, as a user runs it:
+// bench/run-page-keys.sh.
 #include <benchmark/benchmark.h>
 
 #include <QFile>

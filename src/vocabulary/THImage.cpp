@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <vector>
 
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/Rounding.h"
@@ -48,29 +47,22 @@ void AddDeclarations(QString& bare, QString& attribute, const QString& declarati
     attribute += declarations + separator + Quote + u' ';
 }
 
-// The 1-based picture of each image tag, in order; as many as PictureCount tells.
-std::vector<int> PictureIndices(THImageStretch stretch, int imageCount, int characterCount) {
-    std::vector<int> indices;
-    switch (stretch) {
-    case THImageStretch::Repeat:
-        for (int index = 0; index < characterCount; ++index) indices.push_back(index % imageCount + 1);
-        break;
-    case THImageStretch::Slice:
-        indices.push_back(1);
-        indices.insert(indices.end(), static_cast<std::size_t>(std::max(characterCount, 0)), std::min(2, imageCount));
-        indices.push_back(std::min(3, imageCount));
-        break;
-    default:
-        for (int index = 1; index <= imageCount; ++index) indices.push_back(index);
-    }
-    return indices;
-}
-
+// How many image tags a key text of characterCount characters gets: one a character repeated,
+// the start, one a character and the end sliced, else one a picture.
 qsizetype PictureCount(THImageStretch stretch, int imageCount, int characterCount) {
     switch (stretch) {
     case THImageStretch::Repeat: return std::max(characterCount, 0);
     case THImageStretch::Slice: return qsizetype(std::max(characterCount, 0)) + 2;
     default: return std::max(imageCount, 0);
+    }
+}
+
+// The 1-based picture of the image tag at the 0-based position, of the PictureCount tags.
+int PictureOfTag(THImageStretch stretch, int imageCount, qsizetype tags, qsizetype tag) {
+    switch (stretch) {
+    case THImageStretch::Repeat: return int(tag % imageCount) + 1;
+    case THImageStretch::Slice: return tag == 0 ? 1 : tag == tags - 1 ? std::min(3, imageCount) : std::min(2, imageCount);
+    default: return int(tag) + 1;
     }
 }
 
@@ -129,7 +121,9 @@ QString THImage::BuildHtml(int characterCount, double scale, bool marginsInPerce
     const QStringList files = File.split(u'|');
     const QString floating = FloatDeclaration(Alignment);
     QString html;
-    for (const int index : PictureIndices(Stretch, count, characterCount)) {
+    const qsizetype tags = PictureCount(Stretch, count, characterCount);
+    for (qsizetype tag = 0; tag < tags; ++tag) {
+        const int index = PictureOfTag(Stretch, count, tags, tag);
         QString file = count == 1 ? File : files.value((index - 1) % count);
         file.replace(u'\'', QStringLiteral("&#39;")).replace(u'\\', u'/');
         html += QStringLiteral("<img src=") + Quote + file + Quote;
