@@ -70,9 +70,8 @@ write_deck() {
     awk -v keys="$keys" 'BEGIN { for (key = 0; key < keys; ++key) printf "*r* " }' >"$work/deck/page.html"
 }
 
-median() {
-    sort -g | awk '{ value[NR] = $1 } END { if (NR % 2) print value[(NR + 1) / 2]; else print (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
-}
+# The median of the numbers on standard input, as bench/run-workers.sh takes it.
+eval "$(sed -n '/^median() {/,/^}/p' "$here/run-workers.sh")"
 
 # One run of a program: its wall time goes to the program's list, its exit status to its file.
 run_once() {
