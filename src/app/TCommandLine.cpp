@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 #include "deck/TDMBase.h"
@@ -77,7 +78,7 @@ void ReadExportFile(const QString& value, TCommandLine& commandLine) {
 
 // prefixed -> "/RANGE=" text | "/OUTPUT=" path | "/EXPORTTTS=" path | "/DPI=" integer
 //           | "/OVERSAMPLE=" real | "/NAME=" key | "/ID=" text | "/PNGTRANS=" entries
-//           | "/SCRIPTFOLDER=" folder | "/PARENTSCRIPT=" script
+//           | "/SCRIPTFOLDER=" folder | "/PARENTSCRIPT=" script | "/LINKEDCARDS=" integer
 //           | "/AUTOMONO" ... | "/AUTOCOLOR" ... | "/AUTOINV" ...
 bool ReadPrefixedSwitch(const QString& argument, const QString& upper, TCommandLine& commandLine) {
     const auto valueAfter = [&](QStringView prefix) { return argument.mid(prefix.size()); };
@@ -98,6 +99,7 @@ bool ReadPrefixedSwitch(const QString& argument, const QString& upper, TCommandL
     else if (upper.startsWith(u"/PNGTRANS=")) commandLine.PngTransparency = valueAfter(u"/PNGTRANS=").toUpper();
     else if (upper.startsWith(u"/SCRIPTFOLDER=")) commandLine.ScriptFolder = CleanFilePath(valueAfter(u"/SCRIPTFOLDER="));
     else if (upper.startsWith(u"/PARENTSCRIPT=")) commandLine.ParentScripts.append(valueAfter(u"/PARENTSCRIPT="));
+    else if (upper.startsWith(u"/LINKEDCARDS=")) commandLine.LinkedCards = std::max(0, valueAfter(u"/LINKEDCARDS=").toInt());
     else if (upper.startsWith(u"/AUTOMONO")) commandLine.AutoMono = true;
     else if (upper.startsWith(u"/AUTOCOLOR")) commandLine.AutoColor = true;
     else if (upper.startsWith(u"/AUTOINV")) commandLine.AutoInverse = true;
@@ -144,6 +146,7 @@ void ApplySettingSwitches(const TCommandLine& commandLine, TDMBase& settings) {
     if (commandLine.NoPdfDialog) settings.SetShowPdfProgress(false);
     if (!commandLine.InstanceId.isEmpty()) settings.SetInstanceTag(commandLine.InstanceId);
     settings.SetParentScripts(commandLine.ParentScripts);
+    if (commandLine.ChildCards) settings.SetHandedLinkedCards(commandLine.LinkedCards);
     for (const TCommandPreset& preset : commandLine.LabelPresets) settings.AddLabelPreset(preset.Name, preset.Value);
     for (const TCommandPreset& preset : commandLine.SectionPresets) settings.AddSectionPreset(preset.Name, preset.Value);
 }

@@ -51,6 +51,8 @@ struct TCommandLine {
     QStringList ParentScripts;
     // "/CREATECARDS": the built cards go back to the parent of a THREADS build as card files.
     bool ChildCards = false;
+    // "/LINKEDCARDS=": the card count the parent's links gave, for such a child only.
+    int LinkedCards = 0;
     bool AutoMono = false;
     bool AutoColor = false;
     bool AutoInverse = false;

@@ -221,6 +221,10 @@ public:
     void SetChildBuildBudget(int budget) { FChildBuildBudget = budget; }
     const QString& ChildBuildReport() const { return FChildBuildReport; }
     void SetChildBuildReport(const QString& fileName) { FChildBuildReport = fileName; }
+    // The card count the links of a THREADS parent's validation gave ("/LINKEDCARDS="): its
+    // child's script holds the linked rows without the links; 0 for any other run.
+    int HandedLinkedCards() const { return FHandedLinkedCards; }
+    void SetHandedLinkedCards(int count) { FHandedLinkedCards = count; }
     bool IE11Enabled() const override { return FIE11Enabled; }
     bool IE11Asked() const override { return FIE11Asked; }
     void SetIE11Asked(bool value) override { FIE11Asked = value; }
@@ -375,6 +379,7 @@ private:
     QStringList FParentScripts;
     int FChildBuildBudget = MaxChildBuilds;
     QString FChildBuildReport;
+    int FHandedLinkedCards = 0;
     bool FIE11Enabled = false;
     bool FIE11Asked = false;
 

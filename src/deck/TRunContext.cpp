@@ -55,6 +55,7 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.ParentScripts = module->ParentScripts();
     settings.ChildBuildBudget = module->ChildBuildBudget();
     settings.ChildBuildReport = module->ChildBuildReport();
+    settings.HandedLinkedCards = module->HandedLinkedCards();
     settings.LabelPresets = module->LabelPresets();
     settings.SectionPresetNames = module->SectionPresetNames();
     settings.SectionPresetValues = module->SectionPresetValues();

@@ -91,6 +91,9 @@ struct TRunSettings {
     // handed them (TChildBuildHandover), and the file this run reports back to how many it started.
     int ChildBuildBudget = MaxChildBuilds;
     QString ChildBuildReport;
+    // The linked card count of the parent whose THREADS build this copy draws a part of; 0 for
+    // none.
+    int HandedLinkedCards = 0;
     // Label presets of the command line.
     TLabelList LabelPresets;
     // Section presets of the command line: upper-case names and their values.

@@ -160,9 +160,11 @@ void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) const {
         Log().AddMessage(written.Reason());
 }
 
-// The largest card count of the three link runs, kept also when a pass stopped the run.
+// The largest card count of the three link runs, kept also when a pass stopped the run. A child
+// of a THREADS build validates its parent's lines, whose links are rows already: it counts the
+// cards its parent's links gave.
 void TEngine::KeepLinkedCardCount(TValidationRun& run) {
-    int largest = 0;
+    int largest = run.Deck().Run().Settings.HandedLinkedCards;
     for (const int count : run.LinkCounts) largest = std::max(largest, count);
     run.Deck().Cards().LinkedCardCount = largest;
     run.Deck().Cards().LastLinkedCardCount = largest;

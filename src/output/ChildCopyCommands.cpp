@@ -88,7 +88,8 @@ QStringList ChildBuildArguments(const TChildBuildCommand& command) {
                           QStringLiteral("/ID=") + QString::number(command.Number),
                           QStringLiteral("/RANGE=") + command.Range,
                           QStringLiteral("/OUTPUT=") + command.ResultFolder,
-                          QStringLiteral("/SCRIPTFOLDER=") + command.ScriptFolder};
+                          QStringLiteral("/SCRIPTFOLDER=") + command.ScriptFolder,
+                          QStringLiteral("/LINKEDCARDS=") + QString::number(command.LinkedCards)};
     arguments += command.Presets;
     arguments += {QStringLiteral("/NOINISAVE"), command.Script};
     return arguments;

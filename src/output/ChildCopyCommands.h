@@ -30,6 +30,7 @@ struct TChildBuildCommand {
     int Number = 1;        // 1-based, also the tag of the child's temporary files
     QString Range;
     QStringList Presets;   // the label and section preset switches the parent was given
+    int LinkedCards = 0;   // the card count the parent's links gave: the child's lines hold rows
 };
 
 // One switch per argument and the script last; the child never writes the user's settings.

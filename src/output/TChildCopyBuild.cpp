@@ -135,6 +135,7 @@ void TChildCopyBuild::StartChild(TChild& child, const QString& script, int sideB
     command.Number = child.Number;
     command.Range = child.Range;
     command.Presets = PresetSwitches(FDeck.Run().Settings);
+    command.LinkedCards = FDeck.Cards().LinkedCardCount;
     child.ErrorFile = QDir(FResults.path()).filePath(QStringLiteral("child%1.log").arg(child.Number));
     child.Process = std::make_unique<QProcess>();
     QProcess& process = *child.Process;

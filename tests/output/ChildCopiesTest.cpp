@@ -47,10 +47,12 @@ TEST(ChildCopiesTest, AThreadsChildGetsOneSwitchPerArgumentAndNeverSavesTheSetti
     command.Number = 2;
     command.Range = QStringLiteral("4-6");
     command.Presets = {QStringLiteral("/[SIZE]=3 4"), QStringLiteral("/(BACK)=OFF")};
+    // The child's lines hold the rows of the links: it counts the cards its parent's links gave.
+    command.LinkedCards = 12;
     EXPECT_EQ(ChildBuildArguments(command),
               QStringList({"/CREATECARDS", "/ID=2", "/RANGE=4-6", "/OUTPUT=/tmp/Tavomir-x/threads-1/",
-                           "/SCRIPTFOLDER=/home/me/games/deck; rm -rf ~", "/[SIZE]=3 4", "/(BACK)=OFF", "/NOINISAVE",
-                           "/tmp/Tavomir-x/my deck \"one\".tvm"}));
+                           "/SCRIPTFOLDER=/home/me/games/deck; rm -rf ~", "/LINKEDCARDS=12", "/[SIZE]=3 4",
+                           "/(BACK)=OFF", "/NOINISAVE", "/tmp/Tavomir-x/my deck \"one\".tvm"}));
 }
 
 TEST(ChildCopiesTest, TheParentsPresetsReachTheChildrenAsSwitches) {
