@@ -45,10 +45,12 @@ QString TDeck::ResolveFrameReference(TCardState& state, const QString& reference
     const QString padded =
         TFrameReferenceLog::PadCommas(braced ? MarkSizeUnknown(firstCoords) : firstCoords, FFlow.FrameRefPadding++);
     const QString referenceText = braced ? FFlow.FrameReferenceText.toUpper() : QString();
+    // A braced reference was looked up with its braces made wildcards.
+    const QString written = u'<' + (braced ? FFlow.FrameReferenceText : reference) + u'>';
     std::vector<TFrameReference> frames;
     for (qsizetype index = braced ? 0 : 1; index < entries.size(); ++index)
         frames.push_back(TFrameReference{padded, EntryCoords(entries[index]), referenceText,
-                                         EntryName(entries[index]).toUpper(), entries.front()});
+                                         EntryName(entries[index]).toUpper(), entries.front(), written});
     FFrameReferenceLog.Add(frames);
     return padded;
 }

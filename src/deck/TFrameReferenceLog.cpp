@@ -131,4 +131,10 @@ QString TFrameReferenceLog::FillNameMarker(const QString& line, QChar marker) co
     return line;
 }
 
+QString TFrameReferenceLog::WithReferencesWritten(const QString& line) const {
+    QString written = line;
+    for (const qsizetype row : RowsIn(line)) written.replace(FReferences[row].Padded, FReferences[row].Written);
+    return written;
+}
+
 }  // namespace tavomir

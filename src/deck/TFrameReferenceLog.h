@@ -17,6 +17,7 @@ struct TFrameReference {
     QString Text;    // the braced reference text, upper case; empty when it had no braces
     QString Name;    // this frame's name, upper case
     QString First;   // the first frame of the reference: its position, "¦" and its name
+    QString Written; // the reference as the line held it, from "<" to ">"
 };
 
 class TFrameReferenceLog {
@@ -36,6 +37,8 @@ public:
     // A line drawn on a group of frames names its frame by the padded coordinates written into
     // it: the marker becomes the name of the first frame of that reference.
     QString FillNameMarker(const QString& line, QChar marker) const;
+    // The line with each padded text of a group of frames given back the reference it stands for.
+    QString WithReferencesWritten(const QString& line) const;
 
 private:
     // Groups (rows of one padded text) are found by the blanks around their first comma.

@@ -34,8 +34,12 @@ TFileResult SaveExpandedScript(TDeck& deck) {
         return {};
     }
     const QString fileName = TempFilePath(QFileInfo(deck.Document().FileName).fileName());
+    // A line drawn on a group of frames holds the first frame's coordinates where it named the
+    // group: the children's validation makes the group of the reference again.
+    TScriptLines lines = LinesWithJoinedRows(deck);
+    for (TScriptLine& line : lines) line.Text = deck.FrameReferenceLog().WithReferencesWritten(line.Text);
     // Read by the children of this run only, from the run's private folder.
-    TFileResult written = WriteWorkFile(fileName, ScriptBytes(LinesWithJoinedRows(deck)));
+    TFileResult written = WriteWorkFile(fileName, ScriptBytes(lines));
     deck.Document().ThreadScriptFile = written ? fileName : QString();
     return written;
 }

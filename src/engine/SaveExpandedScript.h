@@ -16,9 +16,9 @@ class TDeck;
 // the reason (and no file changed) when any of it failed.
 TFileResult WriteScriptLines(const QString& fileName, const TScriptLines& lines);
 
-// With THREADS 1 the deck forgets its expanded-script file; otherwise the expanded lines go to a
-// temporary file named after the script, which the deck remembers (empty when it could not be
-// written, and the reason is returned).
+// With THREADS 1 the deck forgets its expanded-script file; otherwise the expanded lines, with the
+// references to groups of frames as written, go to a temporary file named after the script, which
+// the deck remembers (empty when it could not be written, and the reason is returned).
 TFileResult SaveExpandedScript(TDeck& deck);
 // The light-build switch: on when the expanded lines differ from the kept copy of the last valid
 // validation only in deck-level directives and the card store holds the cards of a build; the

@@ -15,7 +15,7 @@ using TRows = std::vector<qsizetype>;
 std::vector<TFrameReference> Frames(const QString& padded, const QString& first, const QStringList& names) {
     std::vector<TFrameReference> frames;
     for (const QString& name : names)
-        frames.push_back(TFrameReference{padded, "at " + name, QString(), name, QStringLiteral("0,0,1,1¦") + first});
+        frames.push_back(TFrameReference{padded, "at " + name, QString(), name, QStringLiteral("0,0,1,1¦") + first, QString()});
     return frames;
 }
 
@@ -29,6 +29,19 @@ TEST(TFrameReferenceLogTest, EveryPaddingNumberGivesATextOfItsOwn) {
     EXPECT_EQ(texts.size(), 2998);
     // Past the first cycle the blanks before a comma stay few.
     EXPECT_LT(Pad("1,2,3", 2999).indexOf(u','), 70);
+}
+
+// The lines a THREADS build hands its children name the groups of frames as the script did: each
+// padded text goes back to the reference it stands for, and a line without one stays as it was.
+TEST(TFrameReferenceLogTest, ALineGetsBackTheReferencesItsPaddedTextsStandFor) {
+    TFrameReferenceLog log;
+    const QString group = Pad("0,0,2,4", 2);
+    const QString other = Pad("5", 3);
+    log.Add({{group, "2,0,2,4", {}, "Q2", "0,0,2,4¦Q1", "<Q*>"}, {group, "4,0,2,4", {}, "Q3", "0,0,2,4¦Q1", "<Q*>"}});
+    log.Add({{other, "6", {}, "B2", "5¦B1", "<B*,W>"}});
+    EXPECT_EQ(log.WithReferencesWritten("RECTANGLE=\"1-4\"," + group + ",#00AA00"), "RECTANGLE=\"1-4\",<Q*>,#00AA00");
+    EXPECT_EQ(log.WithReferencesWritten("LINE=1," + group + "," + other + ",#000000"), "LINE=1,<Q*>,<B*,W>,#000000");
+    EXPECT_EQ(log.WithReferencesWritten("RECTANGLE=1,0,0,2,4"), "RECTANGLE=1,0,0,2,4");
 }
 
 class TFrameReferenceLogRowsTest : public ::testing::Test {
