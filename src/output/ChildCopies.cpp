@@ -142,17 +142,17 @@ std::vector<TTavomirPart> TavomirPartsOf(const TDeck& deck) {
 }
 
 // The children of a THREADS build are child copies, which start no child of their own, and the
-// parent draws no card: the parent runs the deck's TAVOMIR lines itself, before it starts the
-// children, card by card (the canvas pass first) on the cards of each line's run range, with the
-// IF and SELECT blocks around them followed for the card, so that what they make is there before
-// any card is drawn, as in a build in one process.
+// parent draws no card, only the canvas, whose pass runs its TAVOMIR lines: the parent runs the
+// deck's TAVOMIR lines itself, before it starts the children, card by card on the cards of each
+// line's run range, with the IF and SELECT blocks around them followed for the card, so that what
+// they make is there before any card is drawn, as in a build in one process.
 void RunTavomirLinesBeforeChildren(TDeck& deck, TBuildRun& run, TLog& log) {
     const std::vector<TTavomirPart> parts = TavomirPartsOf(deck);
     if (parts.empty()) return;
     const IRunModule* module = deck.Run().Module;
     TarCounters& counters = deck.Run().Counters;
     const std::int32_t cardNumberBefore = counters.CardNumber;
-    for (int card = 0; card <= deck.Cards().CardCount && !(module && !module->Running()); ++card) {
+    for (int card = 1; card <= deck.Cards().CardCount && !(module && !module->Running()); ++card) {
         counters.CardNumber = card;
         deck.ResetIfStack();
         deck.ResetSelectStack();

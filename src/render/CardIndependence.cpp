@@ -231,8 +231,15 @@ QString TextDependence(const TCarriedState& carried, const QString& parameters) 
     return {};
 }
 
+// The parent of a THREADS build maps the copies before the cards and makes them after them, and
+// runs the TAVOMIR lines, whose children child copies never start, before its children draw; a
+// TAVOMIR line that reads counters would step them on the parent's cards only.
+bool IsLeftToTheParent(TDispatchKind kind, const QString& name, const QString& parameters) {
+    return kind == TDispatchKind::CardCopies || (name == u"TAVOMIR" && !HasCounterBlock(parameters));
+}
+
 TLineVerdict LineVerdict(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
-                         const QString& name, const QString& parameters) {
+                         const QString& name, const QString& parameters, TCardsApart apart) {
     // Label and frame lines do nothing in a build.
     if (name.startsWith(u'[') || name.startsWith(u'<')) return {};
     // A warning of the validation turns a line off with an apostrophe.
@@ -242,6 +249,7 @@ TLineVerdict LineVerdict(const TDeck& deck, const TCarriedState& carried, const 
     if (number <= 0) return KeptInOrder(QStringLiteral("is not a directive"));
     const TDispatchKind kind = DispatchCase(number).Kind;
     if (IsFlowKeyword(name) || kind == TDispatchKind::ForLoop || kind == TDispatchKind::NextLoop) return {};
+    if (apart == TCardsApart::ChildCopies && IsLeftToTheParent(kind, name, parameters)) return {};
     if (IsValueSetting(name)) {
         if (name == u"COLORS" && parameters.contains(u'\u00E7')) return KeptInOrder(QStringLiteral("samples drawn pixels"));
         return {true, {}};
@@ -258,7 +266,6 @@ QString DeckDependence(const TDeck& deck, const TRunSettings& settings) {
     if (cards.StoreLoaded) return QStringLiteral("a loaded card store");
     if (deck.Flow().LightBuild || settings.LightBuild) return QStringLiteral("a light build");
     if (settings.CacheImages) return QStringLiteral("the image cache");
-    if (settings.IsChildCopy) return QStringLiteral("a child copy");
     const QStringList papers = deck.Page().PaperColors.split(u'|');
     if (!std::all_of(papers.begin(), papers.end(),
                      [](const QString& paper) { return ColorFit(paper, true) == TFit::Apart; }))
@@ -362,7 +369,8 @@ QString LineReason(const TDeck& deck, int index, const QString& name, const QStr
 
 }  // namespace
 
-TCardDependence JudgeCardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount) {
+TCardDependence JudgeCardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount,
+                                    TCardsApart apart) {
     TCardDependence judged;
     judged.InOrder = DeckDependence(deck, carried.Run.Settings);
     if (!judged.InOrder.isEmpty()) return judged;
@@ -376,7 +384,7 @@ TCardDependence JudgeCardDependence(const TDeck& deck, const TCarriedState& carr
         bool conditional = false;
         for (const QString& copy : LineCopies(deck, carried, text, conditional)) {
             const TLineParts parts = SplitLine(copy);
-            const TLineVerdict verdict = LineVerdict(deck, carried, script, parts.Name, parts.Parameters);
+            const TLineVerdict verdict = LineVerdict(deck, carried, script, parts.Name, parts.Parameters, apart);
             if (!verdict.InOrder.isEmpty()) return {LineReason(deck, index, line.Name, verdict.InOrder), {}};
             if (verdict.FirstPass) judged.FirstPassLines[std::size_t(index)] = true;
         }

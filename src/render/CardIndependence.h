@@ -33,8 +33,15 @@ struct TCardDependence {
     std::vector<bool> FirstPassLines;
 };
 
+// Who draws the cards apart: the workers of one process, each card from the start the first pass
+// gives it, or the child copies of a THREADS build, each a range of cards from the start its own
+// first pass over the cards before the range gives it, while the parent runs the TAVOMIR lines
+// before them and makes the copies of COPYCARD, DUPLEX and FOLD after them.
+enum class TCardsApart { Workers, ChildCopies };
+
 // The check over the first lineCount script lines of the deck, from the carried state (its
 // labels, markers and settings).
-TCardDependence JudgeCardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount);
+TCardDependence JudgeCardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount,
+                                    TCardsApart apart = TCardsApart::Workers);
 
 }  // namespace tavomir

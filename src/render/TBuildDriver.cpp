@@ -124,6 +124,7 @@ void TBuildDriver::BuildDeck(TDeck& deck, const TWindowRoles& roles) {
             // makes: a copy and the card it copies may lie in the ranges of two children.
             RunStep(FSteps.PrepareCardCopies);
             if (HasMappedCopies()) FRun.Copies = true;
+            DrawCanvasBeforeChildren();
             RunStep(FSteps.BuildInChildCopies);
             FCancelled = FRun.Interrupted || (FModule && !FModule->Running());
         }
@@ -244,15 +245,29 @@ void TBuildDriver::MapLinkedCopies() {
     }
 }
 
-// Child copies build whole decks only: a typed or rendered range is built here.
+// Child copies build whole decks only: a typed or rendered range is built here. So is a deck whose
+// cards start from more than the first pass over the cards before a child's range can work out:
+// the children would draw other cards than one process.
 void TBuildDriver::CheckThreads() {
     if (FDeck->Flow().Threads == 1) return;
     const TDeckCards& cards = FDeck->Cards();
     const bool partial = cards.ManualFirstCard != 0 || cards.ManualLastCard != 0 || !cards.RenderRange.isEmpty() ||
                          HasRenderLine(*FDeck);
-    if (!partial) return;
+    if (partial) {
+        FBuild->BuildOnThisThread();
+        ShowHintWhenPending(FRun.Roles.Hints, ThreadsHint);
+        return;
+    }
+    if (BuildsInThisProcess()) return;
+    QString inOrder = JudgeCardDependence(*FDeck, FBuild->DeckCardState().Carried, int(FDeck->ScriptLines().size()),
+                                          TCardsApart::ChildCopies)
+                          .InOrder;
+    // The children's lines hold the linked rows, not the links that make the copies.
+    if (inOrder.isEmpty() && std::find(FLinkedCopies.begin(), FLinkedCopies.end(), true) != FLinkedCopies.end())
+        inOrder = QStringLiteral("the linked copies of LINKMULTI");
+    if (inOrder.isEmpty()) return;
     FBuild->BuildOnThisThread();
-    ShowHintWhenPending(FRun.Roles.Hints, ThreadsHint);
+    Log(QStringLiteral("THREADS is not used, the cards are built in this process: ") + inOrder);
 }
 
 bool TBuildDriver::HasMappedCopies() const {
@@ -275,13 +290,19 @@ void TBuildDriver::RunCardLoop() {
     FLines = &lines;
     FStoreSwitch = FBuild->DeckCardState().Carried.StoreCards;
     const QString& canvasWork = FDeck->Cards().CanvasWorkRange;
-    TCardDependence dependence = JudgeCardDependence(*FDeck, FBuild->DeckCardState().Carried, lines.LineCount());
+    TCardDependence dependence =
+        JudgeCardDependence(*FDeck, FBuild->DeckCardState().Carried, lines.LineCount(),
+                            FCardsForParent ? TCardsApart::ChildCopies : TCardsApart::Workers);
     const int workers = dependence.InOrder.isEmpty() ? CardWorkerCount() : 1;
     int apartFrom = workers > 1 ? 1 : 0;
     bool mayHandBack = true;
     int inOrderFrom = 0;
     TInOrderStretch stretch;
-    for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
+    // A child of a THREADS build starts where its parent's deck would be at its first card; the
+    // parent draws the canvas.
+    const bool startsAtItsRange = FCardsForParent && dependence.InOrder.isEmpty();
+    if (startsAtItsRange) StartAtFirstDrawnCard(dependence.FirstPassLines);
+    for (int loopCard = startsAtItsRange ? 1 : 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
         if (apartFrom > 0 && loopCard == apartFrom) {
             // The workers allocate from heaps of their own: what validation freed goes back to
             // the system first, and what the cards left (their memos of long texts, their free
@@ -310,6 +331,30 @@ void TBuildDriver::RunCardLoop() {
     ReportCardWorkers(workers, dependence.InOrder, inOrderFrom);
 }
 
+// The lines the first pass runs, run for the canvas and every card before the first card drawn
+// that is no copy, leave the state that card starts from, as the workers' starts are worked out:
+// the cards before it are drawn by the parent and the other children.
+void TBuildDriver::StartAtFirstDrawnCard(std::vector<bool> firstPassLines) {
+    int firstDrawn = 1;
+    while (firstDrawn <= FDeck->Cards().CardCount && !IsDrawn(firstDrawn)) ++firstDrawn;
+    TCardStarts starts(FEvaluator, *FDeck, FBuild, FBuild->DeckCardState(), FRun, FExecutors,
+                       std::move(firstPassLines), FLines->LineCount(), AutoCountersEnabled());
+    for (int card = 0; card < firstDrawn; ++card)
+        if (!IsCopy(card)) static_cast<void>(starts.Next(card));
+    TCardStart start = starts.TakeRest();
+    FBuild->TakeNextCardStart(std::move(start.Carried), start.Fonts);
+}
+
+// The children of a THREADS build draw the cards; the canvas is drawn once, here, before them, as
+// one process draws it before its cards.
+void TBuildDriver::DrawCanvasBeforeChildren() {
+    TLineRunner lines(FEvaluator, *FDeck, FBuild, FExecutors, FRun);
+    FLines = &lines;
+    RunCardPass(0, 0);
+    DeleteTempFiles();
+    FLines = nullptr;
+}
+
 bool TBuildDriver::InOrderByChoice(int card) const {
     return FInOrderFrom > 0 && card >= FInOrderFrom && (FInOrderTo <= 0 || card <= FInOrderTo);
 }
@@ -331,9 +376,10 @@ void TBuildDriver::ReportCardWorkers(int workers, const QString& dependence, int
 
 // One worker for every processor of the thread pool (each compresses the cards it draws), when
 // there are two cards or more to draw and the executors allow it, unless the caller chose. A child
-// copy's pool holds only its share of the machine, so the children together start no more workers
-// than one process would.
+// copy draws its cards in order: its siblings share the machine with it. Its pool holds only its
+// share of the machine, for compressing the cards.
 int TBuildDriver::CardWorkerCount() const {
+    if (FRun.IsChildCopy) return 1;
     if (FCardWorkers > 0) return FCardWorkers;
     if (!FExecutors.SideBySide()) return 1;
     // Highlights name the editor's lines and the real-time canvas shows each line: both are the

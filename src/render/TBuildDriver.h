@@ -81,6 +81,9 @@ private:
     // COPYCARD, DUPLEX, FOLD or LINKMULCOPY map a card to another.
     bool HasMappedCopies() const;
     void RunCardLoop();
+    // A child copy of a THREADS build: the deck takes the start of the first card it draws.
+    void StartAtFirstDrawnCard(std::vector<bool> firstPassLines);
+    void DrawCanvasBeforeChildren();
     int CardWorkerCount() const;
     void ReportCardWorkers(int workers, const QString& dependence, int inOrderFrom) const;
     bool InOrderByChoice(int card) const;

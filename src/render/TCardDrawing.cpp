@@ -83,7 +83,7 @@ TCardDrawing::TStoring TCardDrawing::Draw(int loopCard, int card, TCardResult& r
 // The card's lines with a fresh state, nothing cleared, copied or bordered: what the pass leaves
 // the home state is what a drawn card leaves it, as far as the line runner's executors reach.
 void TCardDrawing::RunLines(int card, TCardResult& result) {
-    FHome.TargetBitmap = TARGET_CARD;
+    FHome.TargetBitmap = card > 0 ? TARGET_CARD : TARGET_CANVAS;
     RunPass(TCardPassKind::LinesOnly, card, card, result);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -166,6 +167,105 @@ TEST_F(BatchChildCopiesTest, ThreadsGiveTheFilesAndExitStatusOfOneProcess) {
             outcome += QString::fromUtf8(testing::ReadAll(folder + QStringLiteral("/c.txt")));
             outcomes.append(outcome);
         }
+        EXPECT_EQ(outcomes[1].toStdString(), outcomes[0].toStdString());
+    }
+}
+
+// Everything a run left in its folder but the script and the files it was given: each file's path
+// and bytes (PNG files byte for byte, so pixels and compression alike).
+QString FolderOutcome(const QString& folder, const QStringList& given) {
+    QString outcome;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    QStringList names;
+    while (files.hasNext()) names.append(QDir(folder).relativeFilePath(files.next()));
+    names.sort();
+    for (const QString& name : names) {
+        if (name == u"deck.tvm" || given.contains(name)) continue;
+        outcome += name + u'\n' + QString::fromLatin1(testing::ReadAll(QDir(folder).filePath(name)).toBase64()) + u'\n';
+    }
+    return outcome;
+}
+
+// The decks a user adds THREADS=3 to, which must come out as from one process: linked decks whose
+// lines leave their range empty or stop short of the rows, with copies of LINKMULTI or without, a
+// line over a group of frames, a FOR line a warning turned off, SAVE names without a folder, the
+// canvas with its files, and cards that start from what the cards before them left. A deck whose
+// cards start from more than a child can work out is built in one process, and the log says why;
+// the others are drawn by the children, each starting its range where one process would be.
+TEST_F(BatchChildCopiesTest, DecksGiveTheExitStatusFilesAndPixelsOfOneProcessWithThreads) {
+    const QByteArray rows = "Name,Colour\nA,#FF0000\nB,#00FF00\nC,#0000FF\nD,#FFFF00\nE,#00FFFF\nF,#FF00FF\n";
+    const QByteArray multi = "Name,count,Colour\nA,1,#FF0000\nB,2,#00FF00\nC,3,#0000FF\n";
+    QByteArray example = testing::ReadAll(QStringLiteral(TAVOMIR_EXAMPLES "/creatures.tvm"));
+    example.replace("=1-{(Name)},", "=,");
+    const struct {
+        const char* Name;
+        QByteArray Deck;
+        const char* InProcess;  // what the log says when THREADS builds it in one process; null: children
+        QStringList Switches;
+    } decks[] = {
+        {"linked", "LINK=rows.csv\nRECTANGLE=,0,0,6,9,[Colour]\nTEXT=,[Name],0.5,0.5,5,2,CENTER,CENTER\n",
+         "line 4 (RECTANGLE) parameter 1 <> may read what an earlier card left", {}},
+        {"linked short", "LINK=rows.csv\nRECTANGLE=1-2,0,0,6,9,[Colour]\nTEXT=1-3,[Name],0.5,0.5,5,2,CENTER,CENTER\n",
+         nullptr, {}},
+        {"example", example, "(RECTANGLE) parameter 1 <> may read what an earlier card left", {}},
+        {"linkmulti", "LINKMULTI=count\nLINK=multi.csv\nRECTANGLE=1-{(Name)},0,0,6,9,[Colour]\nLOG=1-{(Name)},l.txt,[Name]\n",
+         "the linked copies of LINKMULTI", {}},
+        {"linkmulti drawn", "LINKMULCOPY=OFF\nLINKMULTI=count\nLINK=multi.csv\nRECTANGLE=1-{(Name)},0,0,6,9,[Colour]\n"
+         "LOG=1-{(Name)},l.txt,[Name]\n", nullptr, {}},
+        {"frames", "CARDS=4\n[Q]=FRAMEBOX(0,0,6,8,2,4,NW)\nRECTANGLE=\"1-4\",<Q*>,#00AA00\n", nullptr, {}},
+        {"warned", "CARDS=4\nFOR=XY,1,2\nNEXT\nRECTANGLE=\"1-4\",1,1,2,2,#0000FF\n",
+         "line 4 (FOR) is turned off by a warning of the validation", {}},
+        {"save", "CARDS=6\nRECTANGLE=1-6,0,0,3,3,#FF0000\nSAVE=\"1-6\",pic{\xC2\xA7}.png\n",
+         "line 5 (SAVE) is not known to leave the next card alone", {}},
+        {"canvas", "CARDS=4\nRECTANGLE=0,0,0,6,9,#00FFFF\nSAVE=0,board.png\nLOG=0,board.txt,the canvas\n",
+         "line 5 (SAVE)", {QStringLiteral("/SAVECANVAS")}},
+        {"canvas drawn once", "CARDS=4\nRECTANGLE=0,0,0,6,9,#00FFFF\nLOG=0,board.txt,the canvas\n"
+         "LOG=1-4,board.txt,card {\xC2\xA7}\nRECTANGLE=1-4,0,0,3,3,#FF0000\n", nullptr, {QStringLiteral("/SAVECANVAS")}},
+        {"counter", "CARDS=6\nCOUNTER=\"1\",A,1,1\nIF={A}=5\nRECTANGLE=1-6,0,0,6,9,#FF00FF\nELSE\n"
+         "RECTANGLE=1-6,0,0,6,9,#00FF00\nENDIF\n", nullptr, {}},
+        {"copies and counter", "CARDS=6\nCOPYCARD=2,1\nCOPYCARD=4,3\nCOUNTER=\"1\",A,1,1\nIF={A}=5\n"
+         "RECTANGLE=1-6,0,0,6,9,#FF00FF\nENDIF\nLOG=1-6,l.txt,\"card {\xC2\xA7} {A}\"\n", nullptr, {}},
+        {"colour rules", "CARDS=6\nCOLORS=1,#204080,,,,,+30+0+0\nRECTANGLE=1-6,0,0,6,9,#000000,#ZZZZZZ\n", nullptr, {}},
+        {"copy areas", "CARDS=4\nRECTANGLE=1,0,0,3,3,#FF0000\nCOPY=1|3-4,0,0,3,3,3,3,3,3\n", "line 5 (COPY)", {}},
+        {"named layer", "CARDS=4\nIF={\xC2\xA7}=1\nLAYER=100,0,0,0,SQ\nRECTANGLE=1,0,0,3,3,#FF0000\nENDLAYER\nENDIF\n"
+         "LAYERDRAW=4,SQ\n", "(LAYER)", {}},
+        {"remembered position", "CARDS=4\nRECTANGLE=1,1,1,2,2,#000000,#FF0000\nRECTANGLE=2-4,0,0,,2,#000000,#0000FF\n",
+         "line 5 (RECTANGLE) parameter 4 <> may read what an earlier card left", {}},
+    };
+    for (const auto& deck : decks) {
+        SCOPED_TRACE(deck.Name);
+        QStringList outcomes;
+        for (const char* threads : {"1", "3"}) {
+            const QString folder = Folder.filePath(QLatin1String(deck.Name) + u'/' + QLatin1String(threads));
+            testing::WriteFile(folder + QStringLiteral("/rows.csv"), rows);
+            testing::WriteFile(folder + QStringLiteral("/multi.csv"), multi);
+            testing::WriteFile(folder + QStringLiteral("/creatures.csv"),
+                               testing::ReadAll(QStringLiteral(TAVOMIR_EXAMPLES "/creatures.csv")));
+            testing::WriteFile(folder + QStringLiteral("/emblem.png"),
+                               testing::ReadAll(QStringLiteral(TAVOMIR_EXAMPLES "/emblem.png")));
+            const QString script = testing::WriteFile(folder + QStringLiteral("/deck.tvm"),
+                                                      "THREADS=" + QByteArray(threads) + "\nDPI=30\n" + deck.Deck);
+            const TRunResult result = Run(QStringList{script, QStringLiteral("/CREATEPNG"),
+                                                      QStringLiteral("/OUTPUT=") + folder + QStringLiteral("/out/"),
+                                                      QStringLiteral("/NOINISAVE")} +
+                                          deck.Switches);
+            EXPECT_EQ(result.ExitCode, 0) << threads << '\n' << result.Errors.toStdString();
+            EXPECT_FALSE(result.Errors.contains(QStringLiteral("Child copy"))) << result.Errors.toStdString();
+            if (*threads == '3') {
+                const QString inProcess = QStringLiteral("THREADS is not used, the cards are built in this process: ");
+                const qsizetype said = result.Errors.indexOf(inProcess);
+                if (deck.InProcess) {
+                    EXPECT_GE(said, 0) << result.Errors.toStdString();
+                    EXPECT_TRUE(said >= 0 &&
+                                result.Errors.mid(said).section(u'\n', 0, 0).contains(QString::fromUtf8(deck.InProcess)))
+                        << result.Errors.toStdString();
+                } else {
+                    EXPECT_LT(said, 0) << result.Errors.toStdString();
+                }
+            }
+            outcomes.append(FolderOutcome(folder, {"rows.csv", "multi.csv", "creatures.csv", "emblem.png"}));
+        }
+        EXPECT_FALSE(outcomes[0].isEmpty());
         EXPECT_EQ(outcomes[1].toStdString(), outcomes[0].toStdString());
     }
 }

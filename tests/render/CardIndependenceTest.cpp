@@ -17,10 +17,10 @@ namespace {
 
 class CardIndependenceTest : public TBuildTestDeck {
 protected:
-    QString DependenceOf(const QString& lines) {
+    QString DependenceOf(const QString& lines, TCardsApart apart = TCardsApart::Workers) {
         Engine.ValidateDeck(Deck, QStringLiteral("CARDS=3\nCARDSIZE=6,9\nDPI=100\n[Name]=a|b|c\n") + lines + u'\n', Roles);
         EXPECT_TRUE(Deck.Document().Valid) << lines.toStdString() << '\n' << LogText().toStdString();
-        return JudgeCardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size())).InOrder;
+        return JudgeCardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size()), apart).InOrder;
     }
 };
 
@@ -77,6 +77,37 @@ TEST_F(CardIndependenceTest, LinesTheBuildRunsForEveryCardFirstLetCardsBeDrawnAp
     for (const char* lines : cases)
         EXPECT_EQ(DependenceOf(QString::fromLatin1(lines)).toStdString(), "")
             << lines << '\n' << LogText().toStdString();
+}
+
+// The parent of a THREADS build maps the copies of COPYCARD before the cards and makes them once
+// its children drew the cards, and runs the TAVOMIR lines before them: such lines keep no child
+// from its range, though the workers of one process draw the deck in order. A TAVOMIR line that
+// reads counters, and whatever else keeps the workers in order, keeps the children from drawing
+// apart too.
+TEST_F(CardIndependenceTest, LinesTheParentOfThreadsRunsKeepTheWorkersInOrderButNotItsChildren) {
+    QTemporaryDir folder;
+    const QString other = tavomir::testing::WriteFile(folder.filePath(QStringLiteral("other.tvm")), "CARDS=1\n");
+    const QString workersOnly[] = {
+        QStringLiteral("COPYCARD=3,1\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000"),
+        QStringLiteral("TAVOMIR=%1,PNG\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000").arg(other),
+    };
+    for (const QString& lines : workersOnly) {
+        EXPECT_TRUE(DependenceOf(lines).endsWith(QStringLiteral("is not known to leave the next card alone")))
+            << lines.toStdString();
+        EXPECT_EQ(DependenceOf(lines, TCardsApart::ChildCopies).toStdString(), "") << lines.toStdString();
+    }
+    const struct {
+        QString Lines;
+        const char* Reason;
+    } kept[] = {
+        {QStringLiteral("COPYCARD=3,1\nLIMIT=1-3,ON"), "line 6 (LIMIT) is not known to leave the next card alone"},
+        {QStringLiteral("TAVOMIR=%1,PNG,out{A}/").arg(other), "line 5 (TAVOMIR) is not known to leave the next card alone"},
+        {QStringLiteral("RECTANGLE=1-3,0,0,,2,#000000,#FF0000"),
+         "line 5 (RECTANGLE) parameter 4 <> may read what an earlier card left"},
+        {QStringLiteral("CANVAS=1-3\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000"), "the canvas"},
+    };
+    for (const auto& entry : kept)
+        EXPECT_EQ(DependenceOf(entry.Lines, TCardsApart::ChildCopies).toStdString(), entry.Reason) << entry.Lines.toStdString();
 }
 
 // The header takes lines 1 to 4: the first line of a case is line 5.
