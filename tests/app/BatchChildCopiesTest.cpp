@@ -124,9 +124,9 @@ TEST_F(BatchChildCopiesTest, LogLinesOfThreadsDeckReachTheirFileOnceEachInCardOr
 }
 
 // THREADS only makes a deck faster: cards drawn, kept out by STORE, copied from a card in another
-// child's range, copies of a card STORE kept out and copies that copy each other come out in the
-// same files, with the same exit status, as from one process; the LOG lines of a card STORE kept
-// out are written too.
+// child's range, copies of a card STORE kept out, copies that copy each other and a last card that
+// is a copy come out in the same files, with the same exit status, as from one process; the LOG
+// lines of a card STORE kept out are written too.
 TEST_F(BatchChildCopiesTest, ThreadsGiveTheFilesAndExitStatusOfOneProcess) {
     const QByteArray cards = "CARDSIZE=1,1\nDPI=30\nRECTANGLE=1-5,0,0,1,1,#FF0000|#00FF00|#0000FF|#FFFF00|#00FFFF\n"
                              "LOG=1-5,c.txt,\"card {\xC2\xA7}\"\n";
@@ -139,6 +139,8 @@ TEST_F(BatchChildCopiesTest, ThreadsGiveTheFilesAndExitStatusOfOneProcess) {
         {"copy", "CARDS=4\nSTORE=2,OFF\nSTORE=3,ON\nCOPYCARD=4,2\n", 2},
         {"kept", "CARDS=5\nSTORE=3,OFF\nCOPYCARD=4,1\nCOPYCARD=5,3\n", 0},
         {"cycle", "CARDS=4\nCOPYCARD=1,4\nCOPYCARD=4,1\n", 2},
+        // The only copy is the last card, in the last child's range.
+        {"last copy", "CARDS=4\nCOPYCARD=4,1\n", 0},
     };
     for (const auto& deck : decks) {
         SCOPED_TRACE(deck.Name);
