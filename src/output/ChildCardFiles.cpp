@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/store/TDMData.h"
+#include "platform/FileReads.h"
 #include "platform/FileResult.h"
 
 namespace tavomir {
@@ -114,6 +117,15 @@ std::optional<TChildCard> DecodeChildCard(const QByteArray& bytes) {
         return std::nullopt;
     if (!in.atEnd()) return std::nullopt;
     return card;
+}
+
+qint64 MostChildCardFileBytes(QSize card) {
+    // Four bytes a pixel hold every format the store keeps and the PNG rows with their filter
+    // bytes; compressing what does not get smaller adds far less than an eighth, and headers,
+    // palettes and the stream's own lengths fit in the 64 KB.
+    const qint64 pixels = qint64(std::max(card.width(), 1)) * std::max(card.height(), 1);
+    const qint64 image = pixels * 4 + pixels / 2 + (qint64(64) << 10);
+    return image * (1 + MostVariants) + MaxTextFileSize;
 }
 
 QString ChildCardFileName(const QString& base, int card, int digits) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -33,6 +34,11 @@ struct TChildCard {
 QByteArray EncodeChildCard(const TChildCard& card);
 // nullopt for a file that is not a whole card file (a child stopped while writing it).
 std::optional<TChildCard> DecodeChildCard(const QByteArray& bytes);
+
+// The most a card file of a card of this size (as drawn or as stored, whichever is larger) can
+// hold: the card and each set of PNG rows the decoder takes, none larger than the card's pixels
+// with room for its headers, and lines for text files no longer than a text file the program reads.
+qint64 MostChildCardFileBytes(QSize card);
 
 // base (folder and script name) + "_" + the number padded to digits + ".card".
 QString ChildCardFileName(const QString& base, int card, int digits);

@@ -8,6 +8,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <exception>
+#include <new>
 #include <tuple>
 
 #include "render/TBuildRun.h"
@@ -27,8 +29,9 @@ namespace tavomir {
 
 namespace {
 
-// Far beyond any card file: a damaged one is refused before it takes the memory it claims.
-constexpr qint64 MostCardFileBytes = qint64(1) << 30;
+// The card files read ahead of the store at once, by their sizes: hundreds of cards of common
+// sizes, which the pool reads side by side. One more is read whatever its size.
+constexpr qint64 MostBytesReadAhead = qint64(256) << 20;
 
 // Batch mode's exit status of a run that could not do all it was asked (TBatchRun::ExitFailed).
 constexpr int ChildFellShortStatus = 2;
@@ -36,14 +39,25 @@ constexpr int ChildFellShortStatus = 2;
 // How often the wait for a child looks whether others have ended, and whether Cancel was pressed.
 constexpr int WaitSliceMs = 10;
 
-// The card a child handed back, nullopt when its file is missing or damaged. The file goes as
-// soon as it is read: removing hundreds of them with the folder at the end kept the user waiting
-// for the disk.
-std::optional<TChildCard> LoadCardFile(const QString& fileName) {
-    std::optional<TChildCard> card =
-        DecodeChildCard(ReadWholeFile(fileName, MostCardFileBytes).value_or(QByteArray()));
+// The card a child handed back, nullopt when its file is missing, damaged or larger than the
+// bound, which it is refused unread. The file goes as soon as it is read: removing hundreds of them
+// with the folder at the end kept the user waiting for the disk.
+std::optional<TChildCard> LoadCardFile(const QString& fileName, qint64 mostBytes) {
+    std::optional<TChildCard> card = DecodeChildCard(ReadWholeFile(fileName, mostBytes).value_or(QByteArray()));
     QFile::remove(fileName);
     return card;
+}
+
+// The card as drawn (OVERSAMPLE) or as stored, whichever is larger, with a pixel for rounding.
+QSize LargestCardSize(const TDeck& deck) {
+    return {std::max(deck.GetCardPixelWidth(), deck.Geometry().CardPixelWidth) + 1,
+            std::max(deck.GetCardPixelHeight(), deck.Geometry().CardPixelHeight) + 1};
+}
+
+// Why taking a card failed: memory, or what the library said.
+QString ExceptionText(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return QStringLiteral("not enough memory");
+    return QString::fromLocal8Bit(error.what());
 }
 
 // Each build's result files in a folder of their own inside the run's private folder, so that
@@ -94,6 +108,7 @@ void TChildCopyBuild::Run(const std::function<void()>& beforeChildren) {
     }
     FResultBase = QDir(FResults.path()).filePath(QFileInfo(script).completeBaseName());
     FDigits = int(QString::number(FDeck.Cards().CardCount).size());
+    FMostCardFileBytes = MostChildCardFileBytes(LargestCardSize(FDeck));
     if (beforeChildren) beforeChildren();
     if (IsCancelled()) return;
     StartChildren(script);
@@ -165,20 +180,44 @@ bool TChildCopyBuild::WaitFor(TChild& child) {
 
 void TChildCopyBuild::LoadEndedChildren() {
     for (TChild& child : FChildren)
-        if (!child.Loading && child.Process && child.Process->waitForFinished(0)) StartLoading(child);
+        if (!child.Ended && child.Process && child.Process->waitForFinished(0)) child.Ended = true;
+    LoadAhead();
+}
+
+void TChildCopyBuild::LoadAhead() {
+    for (TChild& child : FChildren)
+        if (child.Ended && !StartLoading(child)) return;
 }
 
 // Each card file is read on the pool: the memory for the cards the store keeps is new to this
-// process, and taking it one card after another was most of the time spent here.
-void TChildCopyBuild::StartLoading(TChild& child) {
-    child.Loading = true;
-    child.Cards.reserve(std::size_t(child.LastCard - child.FirstCard + 1));
-    for (int card = child.FirstCard; card <= child.LastCard; ++card) {
+// process, and taking it one card after another was most of the time spent here. The files read
+// and not yet stored stay within a budget, so that a child's large files cannot take the memory.
+bool TChildCopyBuild::StartLoading(TChild& child) {
+    for (int card = child.FirstCard + int(child.Cards.size()); card <= child.LastCard; ++card) {
+        const QString fileName = ResultFile(card);
+        const qint64 size = std::min(QFileInfo(fileName).size(), FMostCardFileBytes);
+        if (FHeldAhead > 0 && FHeldAhead + size > MostBytesReadAhead) return false;
         auto load = std::make_shared<std::packaged_task<std::optional<TChildCard>()>>(
-            [fileName = ResultFile(card)] { return LoadCardFile(fileName); });
+            [fileName, mostBytes = FMostCardFileBytes] { return LoadCardFile(fileName, mostBytes); });
         child.Cards.push_back(load->get_future());
+        child.Held.push_back(size);
+        FHeldAhead += size;
         QThreadPool::globalInstance()->start([load] { (*load)(); });
     }
+    return true;
+}
+
+// A card whose file nobody started reading is read here; none after it is read ahead.
+std::optional<TChildCard> TChildCopyBuild::TakeCard(TChild& child, int card) {
+    const std::size_t index = std::size_t(card - child.FirstCard);
+    if (index >= child.Cards.size()) {
+        child.Cards.resize(index + 1);
+        child.Held.resize(index + 1, 0);
+        return LoadCardFile(ResultFile(card), FMostCardFileBytes);
+    }
+    FHeldAhead -= child.Held[index];
+    child.Held[index] = 0;
+    return child.Cards[index].valid() ? child.Cards[index].get() : std::nullopt;
 }
 
 // The window's Cancel is seen only while its messages are processed.
@@ -190,7 +229,8 @@ bool TChildCopyBuild::IsCancelled() const {
 
 void TChildCopyBuild::StopChildren() {
     for (TChild& child : FChildren) {
-        for (const std::future<std::optional<TChildCard>>& card : child.Cards) card.wait();
+        for (const std::future<std::optional<TChildCard>>& card : child.Cards)
+            if (card.valid()) card.wait();
         if (!child.Process || child.Process->state() == QProcess::NotRunning) continue;
         child.Process->kill();
         child.Process->waitForFinished(-1);
@@ -207,12 +247,13 @@ void TChildCopyBuild::Collect(TChild& child) {
     const bool fellShort = !failure.isEmpty() && EndedShort(*child.Process);
     const QString failed = QStringLiteral("Child copy %1 (cards %2) failed: %3").arg(child.Number).arg(child.Range, failure);
     if (!failure.isEmpty() && !fellShort) Fail(failed);
-    if (!child.Loading) StartLoading(child);
+    child.Ended = true;
     QStringList unwritten;
+    QString notTaken;
     for (int card = child.FirstCard; card <= child.LastCard; ++card)
-        if (!StoreCard(card, child.Cards[std::size_t(card - child.FirstCard)].get()))
-            unwritten.append(QString::number(card));
-    child.Cards.clear();
+        if (!CollectCard(child, card, notTaken)) unwritten.append(QString::number(card));
+    if (!notTaken.isEmpty())
+        Fail(QStringLiteral("Child copy %1 (cards %2) failed: %3").arg(child.Number).arg(child.Range, notTaken));
     if (!unwritten.isEmpty()) {
         if (fellShort) Fail(failed);
         Fail(QStringLiteral("Child copy %1 (cards %2) left cards without an image: %3")
@@ -221,6 +262,18 @@ void TChildCopyBuild::Collect(TChild& child) {
     } else if (fellShort) {
         FLog.AddMessage(QStringLiteral("Child copy %1 (cards %2) fell short: %3").arg(child.Number).arg(child.Range, failure));
         ++FRun.UnwrittenOutputs;
+    }
+}
+
+// A card that cannot be taken (no memory for its file or for the store) is one without an image,
+// and the build fails naming it, rather than ending the program.
+bool TChildCopyBuild::CollectCard(TChild& child, int card, QString& failure) {
+    try {
+        LoadAhead();
+        return StoreCard(card, TakeCard(child, card));
+    } catch (const std::exception& error) {
+        if (failure.isEmpty()) failure = QStringLiteral("card %1 not taken: %2").arg(card).arg(ExceptionText(error));
+        return false;
     }
 }
 

@@ -48,9 +48,12 @@ private:
         // why it was not started when the run could not tell its own parent of the share.
         std::unique_ptr<TChildBuildBudget> Budget;
         QString NotStarted;
-        // One per card of the range once the child has ended: its card file read and removed.
+        // From the range's first card on, one per card whose file is read on the pool once the
+        // child has ended (removed when read), and what it holds of the loads' budget; a card
+        // read on the build's thread has no future.
         std::vector<std::future<std::optional<TChildCard>>> Cards;
-        bool Loading = false;  // its card files are being read, or were
+        std::vector<qint64> Held;
+        bool Ended = false;  // its card files may be read
     };
 
     // The file the children read: the thread script, else the deck's own file; empty when
@@ -62,13 +65,21 @@ private:
     void StartChild(TChild& child, const QString& script, int sideBySide);
     // False when the user cancelled while waiting. Children that end meanwhile start loading.
     bool WaitFor(TChild& child);
-    // Starts reading the card files of every child that has ended and is not being read yet.
+    // Starts reading the card files of the children that have ended, in card order, while the
+    // files read ahead of the store stay within their budget.
     void LoadEndedChildren();
-    void StartLoading(TChild& child);
+    void LoadAhead();
+    // False when the budget stopped it before the child's last card.
+    bool StartLoading(TChild& child);
+    // The card's file as the pool read it, or read now; nullopt when it is missing, damaged or
+    // larger than the deck's card allows.
+    std::optional<TChildCard> TakeCard(TChild& child, int card);
     bool IsCancelled() const;
     // Stops the running children and waits for the card files being read.
     void StopChildren();
     void Collect(TChild& child);
+    // False when the card could not be taken (no file for it, or no memory for it).
+    bool CollectCard(TChild& child, int card, QString& failure);
     void CountBuilds(TChild& child);
     // Why the child did not end well; empty when it did.
     QString FailureOf(const TChild& child) const;
@@ -86,6 +97,8 @@ private:
     QTemporaryDir FResults;
     QString FResultBase;  // the result folder and the script's name: the cards' files add "_" and the number
     int FDigits = 1;
+    qint64 FMostCardFileBytes = 0;  // by the deck's card size
+    qint64 FHeldAhead = 0;          // the files read ahead of the store, by their sizes
     std::vector<TChild> FChildren;
 };
 

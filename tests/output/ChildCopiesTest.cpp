@@ -10,6 +10,8 @@
 
 #include "BuiltDeckOutcome.h"
 #include "deck/TRunContext.h"
+#include "deck/store/CardImageCodec.h"
+#include "output/ChildCardFiles.h"
 #include "output/ChildCopyCommands.h"
 #include "support/TestFiles.h"
 
@@ -183,6 +185,44 @@ TEST(ChildCopiesTest, AChildThatFailsOrWritesNoCardIsNamedAndTheRunIsInterrupted
         // Every card keeps its record, and none of them holds a picture it was never given.
         ASSERT_EQ(outcome.Cards.size(), 5u) << failing.Program;
         for (const QImage& card : outcome.Cards) EXPECT_TRUE(card.isNull()) << failing.Program;
+    }
+}
+
+// A child hands each card back in a file no larger than a card of the deck's size can make: a
+// larger one, though it is a whole card file, is refused unread and its card named, and the run is
+// interrupted; the other cards are stored as they were handed.
+TEST(ChildCopiesTest, ACardFileLargerThanTheDecksCardAllowsIsRefusedAndItsCardNamed) {
+    QTemporaryDir folder;
+    QImage green(39, 39, QImage::Format_RGB32);
+    green.fill(QColor(0, 255, 0));
+    TChildCard handed{EncodeCardImage(green), false, {}, {}};
+    testing::WriteFile(folder.filePath(QStringLiteral("card.bin")), EncodeChildCard(handed));
+    handed.Rows.push_back({TPngOptions{}, TPdfPackedImage{39, 39, QByteArray(qsizetype(80) << 20, 'r')}});
+    testing::WriteFile(folder.filePath(QStringLiteral("swollen.bin")), EncodeChildCard(handed));
+    const QString program = testing::WriteFile(
+        folder.filePath(QStringLiteral("tavomir")),
+        "#!/bin/sh\n"
+        "for a; do case \"$a\" in /RANGE=*) range=${a#/RANGE=};; /OUTPUT=*) out=${a#/OUTPUT=};; esac; done\n"
+        "card=${range%-*}\n"
+        "while [ \"$card\" -le \"${range#*-}\" ]; do\n"
+        "  if [ \"$card\" = 4 ]; then from=swollen.bin; else from=card.bin; fi\n"
+        "  cp \"$(dirname \"$0\")/$from\" \"${out}five_$card.card\"\n"
+        "  card=$((card + 1))\n"
+        "done\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const testing::TBuiltDeckOutcome outcome = BuildWithChildProgram(folder, program);
+    const QString log = outcome.Log.join(u'\n');
+    EXPECT_TRUE(log.contains(QStringLiteral("Child copy 2 (cards 3-5) left cards without an image: 4"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Deck interrupted ("))) << log.toStdString();
+    ASSERT_EQ(outcome.Cards.size(), 5u) << log.toStdString();
+    for (int card = 1; card <= 5; ++card) {
+        const QImage& stored = outcome.Cards[std::size_t(card - 1)];
+        if (card == 4) {
+            EXPECT_TRUE(stored.isNull());
+        } else {
+            ASSERT_FALSE(stored.isNull()) << "card " << card;
+            EXPECT_EQ(stored.pixelColor(19, 19), QColor(0, 255, 0)) << "card " << card;
+        }
     }
 }
 
