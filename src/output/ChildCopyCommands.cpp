@@ -89,7 +89,9 @@ QStringList ChildBuildArguments(const TChildBuildCommand& command) {
                           QStringLiteral("/RANGE=") + command.Range,
                           QStringLiteral("/OUTPUT=") + command.ResultFolder,
                           QStringLiteral("/SCRIPTFOLDER=") + command.ScriptFolder,
-                          QStringLiteral("/LINKEDCARDS=") + QString::number(command.LinkedCards)};
+                          QStringLiteral("/LINKEDCARDS=") + QString::number(command.LinkedCards),
+                          QStringLiteral("/DPI=") + QString::number(command.Dpi),
+                          QStringLiteral("/OVERSAMPLE=") + QString::number(command.Oversample, 'g', 17)};
     arguments += command.Presets;
     arguments += {QStringLiteral("/NOINISAVE"), command.Script};
     return arguments;

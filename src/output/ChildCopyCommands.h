@@ -31,6 +31,10 @@ struct TChildBuildCommand {
     QString Range;
     QStringList Presets;   // the label and section preset switches the parent was given
     int LinkedCards = 0;   // the card count the parent's links gave: the child's lines hold rows
+    // The resolution and oversampling the parent builds with ("/DPI=" and "/OVERSAMPLE=" of its
+    // run, the low resolution of a quick build), which its lines alone do not give.
+    int Dpi = 0;
+    double Oversample = 1;
 };
 
 // One switch per argument and the script last; the child never writes the user's settings.

@@ -151,6 +151,8 @@ void TChildCopyBuild::StartChild(TChild& child, const QString& script, int sideB
     command.Range = child.Range;
     command.Presets = PresetSwitches(FDeck.Run().Settings);
     command.LinkedCards = FDeck.Cards().LinkedCardCount;
+    command.Dpi = FDeck.Geometry().Dpi;
+    command.Oversample = FDeck.Geometry().Oversample;
     child.ErrorFile = QDir(FResults.path()).filePath(QStringLiteral("child%1.log").arg(child.Number));
     child.Process = std::make_unique<QProcess>();
     QProcess& process = *child.Process;

@@ -233,6 +233,8 @@ TEST_F(BatchChildCopiesTest, DecksGiveTheExitStatusFilesAndPixelsOfOneProcessWit
          "LAYERDRAW=4,SQ\n", "(LAYER)", {}},
         {"remembered position", "CARDS=4\nRECTANGLE=1,1,1,2,2,#000000,#FF0000\nRECTANGLE=2-4,0,0,,2,#000000,#0000FF\n",
          "line 5 (RECTANGLE) parameter 4 <> may read what an earlier card left", {}},
+        {"resolution", "CARDS=4\nRECTANGLE=1-4,0,0,3,3,#000000,#FF0000\n", nullptr,
+         {QStringLiteral("/DPI=20"), QStringLiteral("/OVERSAMPLE=2")}},
     };
     for (const auto& deck : decks) {
         SCOPED_TRACE(deck.Name);

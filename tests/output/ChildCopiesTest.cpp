@@ -51,10 +51,14 @@ TEST(ChildCopiesTest, AThreadsChildGetsOneSwitchPerArgumentAndNeverSavesTheSetti
     command.Presets = {QStringLiteral("/[SIZE]=3 4"), QStringLiteral("/(BACK)=OFF")};
     // The child's lines hold the rows of the links: it counts the cards its parent's links gave.
     command.LinkedCards = 12;
+    // It draws the cards at the size its parent's run gives them.
+    command.Dpi = 150;
+    command.Oversample = 1.5;
     EXPECT_EQ(ChildBuildArguments(command),
               QStringList({"/CREATECARDS", "/ID=2", "/RANGE=4-6", "/OUTPUT=/tmp/Tavomir-x/threads-1/",
-                           "/SCRIPTFOLDER=/home/me/games/deck; rm -rf ~", "/LINKEDCARDS=12", "/[SIZE]=3 4",
-                           "/(BACK)=OFF", "/NOINISAVE", "/tmp/Tavomir-x/my deck \"one\".tvm"}));
+                           "/SCRIPTFOLDER=/home/me/games/deck; rm -rf ~", "/LINKEDCARDS=12", "/DPI=150",
+                           "/OVERSAMPLE=1.5", "/[SIZE]=3 4", "/(BACK)=OFF", "/NOINISAVE",
+                           "/tmp/Tavomir-x/my deck \"one\".tvm"}));
 }
 
 TEST(ChildCopiesTest, TheParentsPresetsReachTheChildrenAsSwitches) {
