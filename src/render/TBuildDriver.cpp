@@ -343,6 +343,7 @@ void TBuildDriver::StartAtFirstDrawnCard(std::vector<bool> firstPassLines) {
         if (!IsCopy(card)) static_cast<void>(starts.Next(card));
     TCardStart start = starts.TakeRest();
     FBuild->TakeNextCardStart(std::move(start.Carried), start.Fonts);
+    FStoreSwitch = FBuild->DeckCardState().Carried.StoreCards;
 }
 
 // The children of a THREADS build draw the cards; the canvas is drawn once, here, before them, as

@@ -96,16 +96,31 @@ TEST_F(BatchLimitRefusalsTest, WhatTheDirectivesOnlyWarnAboutKeepsTheRunSuccessf
 }
 
 // The children of a THREADS build draw the cards: a child that refused a line ends with the
-// status of a run that fell short, and its cards still reach the deck and its files.
+// status of a run that fell short, and its cards still reach the deck and its files. A deck the
+// children cannot draw as one process does (MANDALA keeps the cards in order) is built in one
+// process, with the same status and files.
 TEST_F(BatchLimitRefusalsTest, ThreadsChildrenThatRefusedALineStillHandBackTheirCards) {
-    const TRunResult result = Run("RECTANGLE=1-4,0,0,2,2,#000000,#00FF00\nMANDALA=1-4,0,0,2,2,16,10000,10000\n",
-                                  "CARDS=4\nCARDSIZE=2,2\nDPI=50\nTHREADS=2\n");
-    EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
-    EXPECT_TRUE(result.Errors.contains(QStringLiteral(") fell short: exit code 2"))) << result.Errors.toStdString();
-    for (int card = 1; card <= 4; ++card) {
-        const QImage drawn(Out() + QStringLiteral("deck_%1.png").arg(card));
-        ASSERT_FALSE(drawn.isNull()) << "card " << card << '\n' << result.Errors.toStdString();
-        EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(0, 255, 0)) << "card " << card;
+    const struct {
+        const char* Name;
+        QByteArray Line;
+        QString Said;
+    } decks[] = {
+        {"children", "HTMLTEXT=1-4,\"" + QByteArray("<i>x</i>").repeated(20'001) + "\",0,0,2,2\n",
+         QStringLiteral(") fell short: exit code 2")},
+        {"one process", "MANDALA=1-4,0,0,2,2,16,10000,10000\n",
+         QStringLiteral("THREADS is not used, the cards are built in this process: line 6 (MANDALA)")},
+    };
+    for (const auto& deck : decks) {
+        SCOPED_TRACE(deck.Name);
+        const TRunResult result =
+            Run("RECTANGLE=1-4,0,0,2,2,#000000,#00FF00\n" + deck.Line, "CARDS=4\nCARDSIZE=2,2\nDPI=50\nTHREADS=2\n");
+        EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(deck.Said)) << result.Errors.toStdString();
+        for (int card = 1; card <= 4; ++card) {
+            const QImage drawn(Out() + QStringLiteral("deck_%1.png").arg(card));
+            ASSERT_FALSE(drawn.isNull()) << "card " << card << '\n' << result.Errors.toStdString();
+            EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(0, 255, 0)) << "card " << card;
+        }
     }
 }
 
