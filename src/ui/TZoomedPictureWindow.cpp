@@ -197,15 +197,19 @@ void TZoomedPictureWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-// The frame is not there before the window is first shown: the manager's usual frame stands in.
+// Before the window is first shown its place is that of its own rectangle, and the manager's frame
+// comes round it, the title bar above; the frame is not known yet, so the usual one stands in.
 QPoint TZoomedPictureWindow::FirstPlace() const {
     if (!FMain.isVisible()) return FRememberedPosition;
     const QTabWidget& tabs = FMain.Tabs();
     const QTabBar* strip = tabs.tabBar();
     const QRect stripOnScreen(tabs.mapToGlobal(QPoint(0, strip->y())), QSize(tabs.width(), strip->height()));
     const TScreenLayout screens = TScreenLayout::Current();
-    const QRect frame(FRememberedPosition, size() + screens.FrameAllowance.expandedTo(QSize(0, 0)));
-    return PlaceClearOf(frame, stripOnScreen, screens.Room).topLeft();
+    const QSize allowance = screens.FrameAllowance.expandedTo(QSize(0, 0));
+    const int border = allowance.width() / 2;
+    const QMargins frame(border, allowance.height() - border, border, border);
+    const QRect framed = QRect(FRememberedPosition, size()).marginsAdded(frame);
+    return PlaceClearOf(framed, stripOnScreen, screens.Room).topLeft() + QPoint(frame.left(), frame.top());
 }
 
 void TZoomedPictureWindow::hideEvent(QHideEvent* event) {

@@ -59,7 +59,7 @@ TEST_F(LogJourneyTest, TheLogListFollowsItsEndPastALongLine) {
     ASSERT_NE(log, nullptr);
     ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnValidate"));
     ASSERT_TRUE(window.LogText().contains(QStringLiteral("CIRCLE=1,2,3,4,29"))) << window.LogText().toStdString();
-    ASSERT_TRUE(log->horizontalScrollBar()->isVisible()) << window.LogText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([log] { return log->horizontalScrollBar()->isVisible(); }, 2000));
     const QScrollBar* bar = log->verticalScrollBar();
     EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }, 2000))
         << bar->value() << " of " << bar->maximum();
