@@ -118,6 +118,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClickMenuItem(file->menu(), item));
     }
 
+    // The built deck's virtual table opened from its button under the card, the main window made
+    // active again and "Tile windows" chosen from its File menu; the table.
+    void TileBesideTheTable(TfrmMain& window, QWidget*& table) {
+        table = Windows->Window(QStringLiteral("frmTable"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnTable"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible() && table->isActiveWindow(); }, 3000));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 3000));
+        ASSERT_NO_FATAL_FAILURE(ChooseFromFileMenu(window, QStringLiteral("Tile windows")));
+    }
+
     // Validate and Build from their buttons of the left bar.
     void ValidateAndBuild() {
         TfrmMain& window = Windows->Main();

@@ -10,7 +10,6 @@
 #include "ui/TDeckWindows.h"
 #include "ui/TfrmCanvas.h"
 #include "ui/TfrmReport.h"
-#include "ui/TfrmTable.h"
 
 namespace tavomir {
 namespace {
@@ -29,13 +28,8 @@ TEST_F(SmallScreenJourneyTest, TheMainWindowMaximisedFromItsTileBesideTheTableFi
     TfrmMain& window = StartWithScript(script);
     const QRect area = window.screen()->availableGeometry();
     ASSERT_NO_FATAL_FAILURE(ValidateAndBuild());
-    auto* table = qobject_cast<TfrmTable*>(Windows->Window(QStringLiteral("frmTable")));
-    ASSERT_NE(table, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnTable"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible() && table->isActiveWindow(); }, 3000));
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 3000));
-    ASSERT_NO_FATAL_FAILURE(ChooseFromFileMenu(window, QStringLiteral("Tile windows")));
+    QWidget* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TileBesideTheTable(window, table));
     const QRect left(area.left(), area.top(), area.width() / 2, area.height());
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShownFrame(window) == left; }, 3000)) << Described(ShownFrame(window)).toStdString();
 

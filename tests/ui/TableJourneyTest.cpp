@@ -84,13 +84,8 @@ TEST_F(TableJourneyTest, TileWindowsPutsTheMainWindowAndTheTableSideBySideInTheW
         << ShownFrame(window).height();
 
     ASSERT_NO_FATAL_FAILURE(ValidateAndBuild());
-    auto* table = qobject_cast<TfrmTable*>(Windows->Window(QStringLiteral("frmTable")));
-    ASSERT_NE(table, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnTable"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible() && table->isActiveWindow(); }, 3000));
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 3000));
-    ASSERT_NO_FATAL_FAILURE(ChooseFromFileMenu(window, QStringLiteral("Tile windows")));
+    QWidget* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TileBesideTheTable(window, table));
     const int half = area.width() / 2;
     const QRect left(area.left(), area.top(), half, area.height());
     const QRect right(area.left() + half, area.top(), half, area.height());
