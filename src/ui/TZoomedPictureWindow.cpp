@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -19,6 +21,7 @@
 #include "platform/PngWriter.h"
 #include "platform/SettingsFile.h"
 #include "render/DrawingSupport.h"
+#include "ui/ScreenCentre.h"
 #include "ui/TCardImageView.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
@@ -55,6 +58,7 @@ TZoomedPictureWindow::TZoomedPictureWindow(const TWindowNames& names, TfrmMain& 
     FStretch = ReadIniBool(QStringLiteral("main"), names.StretchKey, true);
     btnStretch->setChecked(FStretch);
     btnStretch->setText(FStretch ? QStringLiteral("Zoom to fit") : QStringLiteral("Actual size"));
+    FPlaced = HasFormPlacement(names.PlacementSection);
     RestoreFormPlacement(*this, names.PlacementSection, DesignedWidth, DesignedHeight, false);
     FRememberedPosition = pos();
     // Connected last: setting the range moved the value, and the picture can be shown only once
@@ -187,8 +191,25 @@ void TZoomedPictureWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TZoomedPictureWindow::showEvent(QShowEvent* event) {
+    if (!FPlaced) FRememberedPosition = FirstPlace();
+    FPlaced = true;
     move(FRememberedPosition);
     QWidget::showEvent(event);
+}
+
+// Before the window is first shown its place is that of its own rectangle, and the manager's frame
+// comes round it, the title bar above; the frame is not known yet, so the usual one stands in.
+QPoint TZoomedPictureWindow::FirstPlace() const {
+    if (!FMain.isVisible()) return FRememberedPosition;
+    const QTabWidget& tabs = FMain.Tabs();
+    const QTabBar* strip = tabs.tabBar();
+    const QRect stripOnScreen(tabs.mapToGlobal(QPoint(0, strip->y())), QSize(tabs.width(), strip->height()));
+    const TScreenLayout screens = TScreenLayout::Current();
+    const QSize allowance = screens.FrameAllowance.expandedTo(QSize(0, 0));
+    const int border = allowance.width() / 2;
+    const QMargins frame(border, allowance.height() - border, border, border);
+    const QRect framed = QRect(FRememberedPosition, size()).marginsAdded(frame);
+    return PlaceClearOf(framed, stripOnScreen, screens.Room).topLeft() + QPoint(frame.left(), frame.top());
 }
 
 void TZoomedPictureWindow::hideEvent(QHideEvent* event) {

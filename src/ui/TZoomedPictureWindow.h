@@ -96,11 +96,15 @@ private:
     void CreateScrollBox();
     // Returns true when the event is a previewed key, which then goes no further.
     bool PreviewKeyEvent(QEvent* event);
+    // Where the window opens when its settings remember no place: centred on the screen, but not
+    // over the main window's tab strip, whose tabs and "+" button switching decks needs.
+    QPoint FirstPlace() const;
 
     TfrmMain& FMain;
     TWindowNames FNames;
     bool FStretch = false;
     QPoint FRememberedPosition;
+    bool FPlaced = false;
     bool FDragging = false;
     QPoint FDragCursor;
     QPoint FDragScroll;
