@@ -185,11 +185,12 @@ private:
     qsizetype FSize = 0;  // the characters of the pieces
 };
 
-// The first image whose key the text holds from the position, or -1: the keys are read along the
-// text together, as far as any of them goes on.
-int FirstKeyAt(const THtmlImageKeys& keys, const TReplacedTail& tail, qsizetype position) {
+// The first image whose key the text holds from the position, where the page has the character,
+// or -1: the keys are read along the text together, as far as any of them goes on.
+int FirstKeyAt(const THtmlImageKeys& keys, const TReplacedTail& tail, QChar character, qsizetype position) {
+    if (!keys.MayStartWith(character)) return -1;
     THtmlImageKeys::TMatch match = keys.MatchAt(1 + tail.Size());
-    tail.ReadFrom(position, [&match](QChar character) { return match.Take(character); });
+    tail.ReadFrom(position, [&match](QChar next) { return match.Take(next); });
     return match.FirstImage();
 }
 
@@ -225,7 +226,7 @@ TResult<QString> ReplaceImageKeys(const TCardState& state, const QString& text, 
                 skipped = true;
             }
         }
-        const int found = skipped ? -1 : FirstKeyAt(keys, tail, position);
+        const int found = skipped ? -1 : FirstKeyAt(keys, tail, character, position);
         if (found < 0) {
             tail.TakePageCharacter(position);
             continue;

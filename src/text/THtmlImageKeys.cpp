@@ -70,6 +70,10 @@ THtmlImageKeys::THtmlImageKeys(const TListHImage& images) {
     }
     FAsWritten.Build(asWritten);
     FUpperCased.Build(upperCased);
+    // A character of plain ASCII upper-cases to one character.
+    for (char16_t character = 0; character < FAsciiStarts.size(); ++character)
+        FAsciiStarts[character] = FAsWritten.Child(0, QChar(character)) >= 0 ||
+                                  FUpperCased.Child(0, QChar(character).toUpper()) >= 0;
 }
 
 THtmlImageKeys::TMatch::TMatch(const THtmlImageKeys& keys, qsizetype textLength)

@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 #include <QtGlobal>
 
+#include <array>
 #include <vector>
 
 namespace tavomir {
@@ -47,6 +48,11 @@ public:
     explicit THtmlImageKeys(const TListHImage& images);
 
     bool IsEmpty() const { return FAsWritten.IsEmpty() && FUpperCased.IsEmpty(); }
+    // Whether a key may start with the character: false tells at once that none does, as it
+    // does for most places of a page.
+    bool MayStartWith(QChar character) const {
+        return character.unicode() >= FAsciiStarts.size() || FAsciiStarts[character.unicode()];
+    }
 
     // One place of the text, fed the text from there one character at a time. A key written
     // with C matches the text's characters as they are; another matches them upper-cased as
@@ -91,6 +97,7 @@ public:
 private:
     TTree FAsWritten;   // the keys with C
     TTree FUpperCased;  // the others, upper-cased when they were defined
+    std::array<bool, 128> FAsciiStarts{};  // by character of plain ASCII
 };
 
 }  // namespace tavomir
