@@ -6,20 +6,27 @@
 # The keys' tags count towards the bound on a page's elements (20,000): a page of fewer keys is
 # drawn (exit status 0), one of more is refused, naming the bound, with exit status 2. Either
 # should take time that grows in step with N, and a refused page no longer than a drawn one.
+# With -m definitions the deck defines 10,000 HTMLIMAGE keys, "*k00001*" to "*k10000*", and its
+# page is "*" written N times: no key is found, and the time should grow in step with N alone,
+# not with N times the definitions whose key starts with "*".
 # Given two programs or more, the runs take turns, so that a change of the machine's load falls
-# on all of them alike. Per key count and program it prints the median wall time of the repeats,
-# the exit status, and the machine's load average before the first run.
+# on all of them alike. Per count and program it prints the median wall time of the repeats, the
+# exit status, and the machine's load average before the first run.
 #
-#     bench/run-page-keys.sh [-e programs] [-n keys] [-r repeats]
+#     bench/run-page-keys.sh [-e programs] [-m keys|definitions] [-n counts] [-r repeats]
 #
 #   -e  the programs, separated by commas (TAVOMIR_EXE; default build/release/src/app/tavomir)
-#   -n  key counts, separated by commas (default 10000,19995,40000,80000,160000)
+#   -m  the deck: keys (one definition, N keys; the default) or definitions (10,000 definitions,
+#       N "*")
+#   -n  N, counts separated by commas (default 10000,19995,40000,80000,160000 for keys and
+#       10000,20000,40000 for definitions)
 #   -r  runs per count and program; the median is reported (default 3)
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 programs="${TAVOMIR_EXE:-$here/../build/release/src/app/tavomir}"
-counts="10000,19995,40000,80000,160000"
+mode=keys
+counts=""
 repeats=3
 
 usage() {
@@ -27,9 +34,10 @@ usage() {
     exit 2
 }
 
-while getopts "e:n:r:h" option; do
+while getopts "e:m:n:r:h" option; do
     case "$option" in
         e) programs="$OPTARG" ;;
+        m) mode="$OPTARG" ;;
         n) counts="$OPTARG" ;;
         r) repeats="$OPTARG" ;;
         *) usage ;;
@@ -41,6 +49,11 @@ fail() {
     exit 1
 }
 
+case "$mode" in
+    keys) counts="${counts:-10000,19995,40000,80000,160000}" ;;
+    definitions) counts="${counts:-10000,20000,40000}" ;;
+    *) fail "<$mode> is no mode: keys or definitions" ;;
+esac
 IFS=', ' read -r -a program_list <<<"$programs"
 IFS=', ' read -r -a count_list <<<"$counts"
 for value in "$repeats" "${count_list[@]}"; do
@@ -59,15 +72,26 @@ fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/tavomir-page-keys.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-# The deck, its picture and a page of the given number of keys.
+# The deck, its picture and a page of the given count: of keys of its one definition, or of "*"
+# beside its 10,000 definitions.
 write_deck() {
-    local keys="$1"
+    local count="$1"
     rm -rf "$work/deck"
     mkdir -p "$work/deck"
     cp "$here/decks/picture.png" "$work/deck/red.png"
-    printf 'CARDS=1\nCARDSIZE=6,9\nHTMLIMAGE=1,*r*,red.png,0.1,0.1\nHTMLFILE=1,page.html,0.5,0.5,5,8,#FFFFFF\n' \
-        >"$work/deck/keys.tvm"
-    awk -v keys="$keys" 'BEGIN { for (key = 0; key < keys; ++key) printf "*r* " }' >"$work/deck/page.html"
+    {
+        printf 'CARDS=1\nCARDSIZE=6,9\n'
+        if [ "$mode" = keys ]; then
+            printf 'HTMLIMAGE=1,*r*,red.png,0.1,0.1\n'
+        else
+            awk 'BEGIN { for (key = 1; key <= 10000; ++key) printf "HTMLIMAGE=1,*k%05d*,red.png,0.1,0.1\n", key }'
+        fi
+        printf 'HTMLFILE=1,page.html,0.5,0.5,5,8,#FFFFFF\n'
+    } >"$work/deck/keys.tvm"
+    local piece='*r* '
+    [ "$mode" = keys ] || piece='*'
+    awk -v count="$count" -v piece="$piece" 'BEGIN { for (written = 0; written < count; ++written) printf "%s", piece }' \
+        >"$work/deck/page.html"
 }
 
 # The median of the numbers on standard input, as bench/run-workers.sh takes it.
@@ -86,7 +110,7 @@ run_once() {
 }
 
 for index in "${!program_list[@]}"; do echo "program $((index + 1)): ${program_list[$index]}"; done
-printf '%8s %7s %8s %6s  %s\n' keys program wall_s status "load before"
+printf '%8s %7s %8s %6s  %s\n' "$([ "$mode" = keys ] && echo keys || echo stars)" program wall_s status "load before"
 for keys in "${count_list[@]}"; do
     write_deck "$keys"
     load="$(cut -d' ' -f1-3 /proc/loadavg)"

@@ -10,6 +10,7 @@
 #include "deck/host/WindowRoles.h"
 #include "platform/Downloads.h"
 #include "platform/FileReads.h"
+#include "platform/PathEntries.h"
 #include "platform/ProcessRunner.h"
 #include "platform/SettingsFile.h"
 #include "platform/TempFiles.h"
@@ -26,18 +27,23 @@ std::atomic<TDMBase*> Instance = nullptr;
 
 const QString MainSection = QStringLiteral("main");
 
+// A data folder that cannot be made for want of search permission on a folder above it may be
+// there all the same, with a settings file in it: that file is refused as one that cannot be
+// read, never taken for a first start.
+bool DataFolderMayHoldSettings() { return !DataFolder().isEmpty() || IsOutOfSight(SettingsFileName()); }
+
 // Without a data folder nothing is read: the defaults hold for the run, and the user is told why.
 QString MissingDataFolderNotice() {
-    if (!DataFolder().isEmpty()) return {};
+    if (DataFolderMayHoldSettings()) return {};
     return QStringLiteral("Data folder <%1> cannot be created: default settings used, none saved").arg(IntendedDataFolder());
 }
 
 // A settings file that is no regular file (a FIFO would block the start for ever), is too large
-// or cannot be read (no permission to read it, or a data folder that may not be searched) is
-// refused: the defaults hold for the run, and the user is told why. Empty when the file is
-// readable or truly missing. The look is the read the settings then come from.
+// or cannot be read (no permission to read it, or a data folder or a folder above it that may not
+// be searched) is refused: the defaults hold for the run, and the user is told why. Empty when
+// the file is readable or truly missing. The look is the read the settings then come from.
 QString RefusedSettingsFileNotice() {
-    if (DataFolder().isEmpty()) return {};
+    if (!DataFolderMayHoldSettings()) return {};
     const QString fileName = SettingsFileName();
     const QString reason = RefusedFileReason(TIniFile(fileName).ReadCheck(), MaxIniFileSize);
     return reason.isEmpty() ? QString()

@@ -43,6 +43,8 @@ public:
     // total of the validation; whether it was kept.
     bool PrepareCardStore(bool quickOrLight);
     QString ImageCacheSizeText();
+    // The deck's size as the status bar shows it again whenever the deck's tab comes to the front.
+    void SetStatusText(const QString& text) { FDeck.SetStatusText(text); }
     void UpdatePixelSizes();
     // The work bitmaps sized for the build, the card panel of the controls given (null for none)
     // fitted, the drawing state of a new build.

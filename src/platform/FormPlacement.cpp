@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/SettingsFile.h"
 
@@ -104,6 +105,11 @@ TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, in
     }
     placement.Maximized = ReadIniBool(section, KeyMaximized, defaultMaximized);
     return placement;
+}
+
+bool HasFormPlacement(const QString& section) {
+    constexpr int Missing = std::numeric_limits<int>::min();
+    return ReadIniInteger(section, KeyLeft, Missing) != Missing;
 }
 
 TFileResult SaveFormPlacement(const QString& section, const TFormPlacement& placement) {

@@ -48,6 +48,8 @@ TFormPlacement CentredPlacement(int width, int height, const TScreenLayout& scre
 // The largest size a window may take so that it and its frame lie in the room; empty when the
 // room limits nothing.
 QSize LargestWindowSize(const TScreenLayout& screens);
+// Whether the section holds a window's place: a window that has been closed once has stored it.
+bool HasFormPlacement(const QString& section);
 // Writes the five keys; a maximized window stores its maximized bounds.
 TFileResult SaveFormPlacement(const QString& section, const TFormPlacement& placement);
 

@@ -1,5 +1,5 @@
 // Whether a name is taken in its folder, looked at without following a link, whether it leads to
-// a regular file, and whether nothing has it at all.
+// a regular file, whether nothing has it at all, and whether a folder on the way hides it.
 #include "platform/PathEntries.h"
 
 #include <QFile>
@@ -26,6 +26,12 @@ bool IsMissingPath(const QString& path) {
     if (path.isEmpty()) return true;
     struct stat entry {};
     return ::stat(QFile::encodeName(path).constData(), &entry) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+bool IsOutOfSight(const QString& path) {
+    if (path.isEmpty()) return false;
+    struct stat entry {};
+    return ::stat(QFile::encodeName(path).constData(), &entry) != 0 && errno == EACCES;
 }
 
 }  // namespace tavomir

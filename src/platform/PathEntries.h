@@ -1,5 +1,5 @@
-// Whether a name is taken in its folder, whatever it is, whether it is a regular file, and whether
-// nothing has it at all.
+// Whether a name is taken in its folder, whatever it is, whether it is a regular file, whether
+// nothing has it at all, and whether a folder on the way keeps it out of sight.
 #pragma once
 
 #include <QString>
@@ -20,5 +20,10 @@ bool IsRegularFile(const QString& path);
 // (a folder on the way that may not be searched) tells nothing of what lies there, so a file it
 // hides is not a missing one.
 bool IsMissingPath(const QString& path);
+
+// True when the look-up was refused for want of search permission on a folder on the way (or on
+// the name's own folder): whatever lies under the name is out of sight, neither there nor
+// missing.
+bool IsOutOfSight(const QString& path);
 
 }  // namespace tavomir

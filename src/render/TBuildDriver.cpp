@@ -193,7 +193,8 @@ void TBuildDriver::ShowDeckSize() {
     QString text = FDeck->GetDeckSizeText();
     if (FBuild->DeckCardState().Carried.Run.Settings.CacheImages)
         text += QStringLiteral(" (Cache: ") + FBuild->ImageCacheSizeText() + u')';
-    FRun.Roles.Controls->SetStatusPanel(0, text);
+    FBuild->SetStatusText(text);
+    FRun.Roles.Controls->SetStatusPanel(2, text);
 }
 
 // Only the embedded table writes the cards to disk.

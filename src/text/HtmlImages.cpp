@@ -3,12 +3,12 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "deck/TDeck.h"
 #include "text/HtmlPageBounds.h"
+#include "text/THtmlImageKeys.h"
 #include "vocabulary/PatternMatches.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/THImage.h"
@@ -113,6 +113,7 @@ public:
 
     // The page's character at the position comes first now.
     void TakePageCharacter(qsizetype position) {
+        ++FSize;
         if (!FPieces.empty() && FPieces.back().Tags < 0 && FPieces.back().Start == position + 1) {
             FPieces.back().Start = position;
             return;
@@ -124,26 +125,27 @@ public:
     // and as many of the tail's first characters as the key has more.
     void ReplaceKey(qsizetype keyLength, int image) {
         Drop(keyLength - 1);
-        if (!FTags[std::size_t(image)].isEmpty()) FPieces.push_back({image, 0, FTags[std::size_t(image)].size()});
+        const qsizetype tagsLength = FTags[std::size_t(image)].size();
+        if (tagsLength > 0) FPieces.push_back({image, 0, tagsLength});
+        FSize += tagsLength;
     }
 
-    // The page's character at the position and the tail's first characters after it, up to the
-    // length given: what the text holds from the position on.
-    QString From(qsizetype position, qsizetype length) const {
-        QString text;
-        if (length <= 0) return text;
-        text.reserve(length);
-        text.append(FPage.at(position));
-        for (auto piece = FPieces.rbegin(); piece != FPieces.rend() && text.size() < length; ++piece)
-            text.append(Text(*piece).first(std::min(piece->End - piece->Start, length - text.size())));
-        return text;
+    // Gives read what the text holds from the position on, one character at a time: the page's
+    // character there, then the tail's, until read answers false or the text ends.
+    template <typename TRead>
+    void ReadFrom(qsizetype position, TRead read) const {
+        if (!read(FPage.at(position))) return;
+        for (auto piece = FPieces.rbegin(); piece != FPieces.rend(); ++piece)
+            for (const QChar character : Text(*piece))
+                if (!read(character)) return;
     }
+
+    // The characters after the position.
+    qsizetype Size() const { return FSize; }
 
     QString Text() const {
-        qsizetype size = 0;
-        for (const TPiece& piece : FPieces) size += piece.End - piece.Start;
         QString text;
-        text.reserve(size);
+        text.reserve(FSize);
         for (auto piece = FPieces.rbegin(); piece != FPieces.rend(); ++piece) text.append(Text(*piece));
         return text;
     }
@@ -168,9 +170,11 @@ private:
             const qsizetype length = first.End - first.Start;
             if (length > count) {
                 first.Start += count;
+                FSize -= count;
                 return;
             }
             count -= length;
+            FSize -= length;
             FPieces.pop_back();
         }
     }
@@ -178,32 +182,29 @@ private:
     const QString& FPage;
     const std::vector<QString>& FTags;
     std::vector<TPiece> FPieces;
+    qsizetype FSize = 0;  // the characters of the pieces
 };
 
-// Whether the text from the position holds the image's key (as it is with C, upper-cased
-// otherwise). A character of plain ASCII upper-cases to one character, so a key it does not start
-// is told without reading further.
-bool KeyAt(const TReplacedTail& tail, QChar character, qsizetype position, const THImage& image) {
-    const QChar first = image.Name.front();
-    if (image.CaseSensitive && character != first) return false;
-    if (!image.CaseSensitive && character.unicode() < 0x80 && character.toUpper() != first) return false;
-    const QString part = tail.From(position, image.Name.size());
-    return (image.CaseSensitive ? part : part.toUpper()) == image.Name;
+// The first image whose key the text holds from the position, where the page has the character,
+// or -1: the keys are read along the text together, as far as any of them goes on.
+int FirstKeyAt(const THtmlImageKeys& keys, const TReplacedTail& tail, QChar character, qsizetype position) {
+    if (!keys.MayStartWith(character)) return -1;
+    THtmlImageKeys::TMatch match = keys.MatchAt(1 + tail.Size());
+    tail.ReadFrom(position, [&match](QChar next) { return match.Take(next); });
+    return match.FirstImage();
 }
 
 // The other keys, found going from the text's end to its start; each position takes the first
-// image whose key starts there. A ">" closes a tag when the text before it opens one more tag
-// than it closes: the brackets before the position are counted once and kept as the scan moves
-// on, which a replacement never changes, as it only rewrites the text from the position on. The
-// text is built once every key is found, and not at all when the image tags they add would take
-// the page past the bound on its elements.
+// image whose key starts there, in the text as the keys after it left it. A ">" closes a tag when
+// the text before it opens one more tag than it closes: the brackets before the position are
+// counted once and kept as the scan moves on, which a replacement never changes, as it only
+// rewrites the text from the position on. The text is built once every key is found, and not at
+// all when the image tags they add would take the page past the bound on its elements.
 TResult<QString> ReplaceImageKeys(const TCardState& state, const QString& text, bool replaceInsideTags, double scale,
                                   bool marginsInPercent, TPageElements& elements) {
     const TListHImage& images = state.Carried.HtmlImages;
-    std::vector<int> keys;  // the images whose keys the scan looks for, in list order
-    for (int index = 0; index < images.Count(); ++index)
-        if (!images.GetImage(index).TextKey && !images.GetImage(index).Name.isEmpty()) keys.push_back(index);
-    if (keys.empty()) return text;
+    const THtmlImageKeys keys(images);
+    if (keys.IsEmpty()) return text;
     // The same tags stand for every key of an image.
     std::vector<QString> tags(std::size_t(images.Count()));
     std::vector<bool> tagsMade(tags.size());
@@ -225,19 +226,17 @@ TResult<QString> ReplaceImageKeys(const TCardState& state, const QString& text, 
                 skipped = true;
             }
         }
-        const auto found = skipped ? keys.end() : std::find_if(keys.begin(), keys.end(), [&](int index) {
-            return KeyAt(tail, character, position, images.GetImage(index));
-        });
-        if (found == keys.end()) {
+        const int found = skipped ? -1 : FirstKeyAt(keys, tail, character, position);
+        if (found < 0) {
             tail.TakePageCharacter(position);
             continue;
         }
-        const THImage& image = images.GetImage(*found);
-        if (!tagsMade[std::size_t(*found)]) {
-            tags[std::size_t(*found)] = image.BuildHtml(0, ImageScale(image, scale), marginsInPercent);
-            tagsMade[std::size_t(*found)] = true;
+        const THImage& image = images.GetImage(found);
+        if (!tagsMade[std::size_t(found)]) {
+            tags[std::size_t(found)] = image.BuildHtml(0, ImageScale(image, scale), marginsInPercent);
+            tagsMade[std::size_t(found)] = true;
         }
-        tail.ReplaceKey(image.Name.size(), *found);
+        tail.ReplaceKey(image.Name.size(), found);
         if (const QString refused = elements.Add(image.TagCount(0)); !refused.isEmpty())
             return TResult<QString>::Refused(refused);
     }

@@ -60,12 +60,16 @@ QList<QPair<QByteArray, QByteArray>> ChosenJobOptions(QPrinter& chosen) {
 }
 
 TResult<TPrintJob> PrintOnChosenPrinter(QPrinter& chosen, const std::function<bool(QPrinter&)>& paint) {
+    QPrinter pdf(QPrinter::HighResolution);
+    return PrintOnChosenPrinter(chosen, pdf, paint);
+}
+
+TResult<TPrintJob> PrintOnChosenPrinter(QPrinter& chosen, QPrinter& pdf, const std::function<bool(QPrinter&)>& paint) {
     const QString folder = PrivateTempFolder();
     QTemporaryFile document(folder + QStringLiteral("print-XXXXXX.pdf"));
     if (folder.isEmpty() || !document.open())
         return TResult<TPrintJob>::Failed(QStringLiteral("Unable to print: no temporary file for the document"));
     document.close();
-    QPrinter pdf(QPrinter::HighResolution);
     SetUpPdfLike(pdf, chosen, document.fileName());
     if (!paint(pdf)) return TResult<TPrintJob>::Failed(QStringLiteral("Unable to print: the document could not be written"));
     TPrintRequest request;

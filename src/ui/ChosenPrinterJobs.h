@@ -28,5 +28,8 @@ QList<QPair<QByteArray, QByteArray>> ChosenJobOptions(QPrinter& chosen);
 // not paint), printed as one job of the printer's document name on the printer chosen with the
 // dialog's choices; the printer and job, or why nothing was printed.
 TResult<TPrintJob> PrintOnChosenPrinter(QPrinter& chosen, const std::function<bool(QPrinter&)>& paint);
+// The same on a PDF printer of the caller's own kind, which this sets up as the chosen printer is
+// set up: a printer that paints by itself (the editor's) paints only on its own pages.
+TResult<TPrintJob> PrintOnChosenPrinter(QPrinter& chosen, QPrinter& pdf, const std::function<bool(QPrinter&)>& paint);
 
 }  // namespace tavomir

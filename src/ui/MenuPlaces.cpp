@@ -20,6 +20,10 @@ void PopupBelowActionButton(QAction& action, QMenu& menu) {
     menu.popup(QCursor::pos());
 }
 
+void PopupBesideButton(const QWidget* button, QMenu& menu) {
+    menu.popup(button != nullptr ? button->mapToGlobal(QPoint(button->width(), 0)) : QCursor::pos());
+}
+
 void RunActionFromButton(QPushButton& button, QAction& action) {
     QObject::connect(&button, &QPushButton::clicked, &action, &QAction::trigger);
     button.addAction(&action);

@@ -7,12 +7,16 @@
 class QAction;
 class QMenu;
 class QPushButton;
+class QWidget;
 
 namespace tavomir {
 
 // The menu opens at the bottom-left corner of the button that shows the action; at the mouse
 // pointer when no button shows it (the command came from a menu or a key).
 void PopupBelowActionButton(QAction& action, QMenu& menu);
+// The menu opens at the top-right corner of the button, beside it rather than over it; at the mouse
+// pointer without a button.
+void PopupBesideButton(const QWidget* button, QMenu& menu);
 
 // A click on the button runs the action, and the action knows the button as one of the widgets
 // that show it: its pop-up menu opens below the button, and a walk over the window's commands

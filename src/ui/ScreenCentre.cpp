@@ -15,4 +15,13 @@ void CentreOnScreen(QWidget& window) {
     window.move(frame.topLeft());
 }
 
+QRect PlaceClearOf(const QRect& frame, const QRect& kept, const QRect& area) {
+    if (!frame.intersects(kept)) return frame;
+    const QRect below = frame.translated(0, kept.bottom() + 1 - frame.top());
+    if (below.bottom() <= area.bottom()) return below;
+    const QRect above = frame.translated(0, kept.top() - 1 - frame.bottom());
+    if (above.top() >= area.top()) return above;
+    return frame;
+}
+
 }  // namespace tavomir

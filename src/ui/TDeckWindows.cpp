@@ -87,8 +87,14 @@ TfrmReport* TDeckWindows::Preview() const { return FPreview; }
 
 TfrmCanvas* TDeckWindows::CanvasView() const { return FCanvas; }
 
+TfrmLog* TDeckWindows::LogWindow() const { return FLog; }
+
 void TDeckWindows::RefreshPreview() {
     if (FPreview) FPreview->UpdateNavigation(false);
+}
+
+void TDeckWindows::ForgetShownCard() {
+    if (FPreview) FPreview->ForgetShownCard();
 }
 
 std::unique_ptr<IDeckWindows> MakeDeckWindows(TDeck& deck, TfrmMain& mainWindow) {

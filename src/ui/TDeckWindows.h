@@ -30,9 +30,12 @@ public:
     void RefreshLog();
     // The card preview follows the store's current card, its buttons what the store allows.
     void RefreshPreview();
+    // The deck was emptied in place: the preview names no card until it shows one again.
+    void ForgetShownCard();
     // The windows themselves; none once released.
     TfrmReport* Preview() const;
     TfrmCanvas* CanvasView() const;
+    TfrmLog* LogWindow() const;
 
 private:
     QPointer<TfrmReport> FPreview;

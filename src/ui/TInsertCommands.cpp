@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -18,6 +17,7 @@
 #include "deck/TDeck.h"
 #include "ui/EditorLines.h"
 #include "ui/LabelDialogRules.h"
+#include "ui/MenuPlaces.h"
 #include "ui/ScriptInsertLines.h"
 #include "ui/TCaretContext.h"
 #include "ui/TDirectiveWizards.h"
@@ -144,7 +144,7 @@ void TInsertCommands::FillInsertMenu() {
 
 void TInsertCommands::actInsertExecute() {
     const auto* button = FWindow.findChild<QPushButton*>(QStringLiteral("btnInsert"));
-    popInsert->popup(button != nullptr ? button->mapToGlobal(QPoint(button->width(), 0)) : QCursor::pos());
+    PopupBesideButton(button, *popInsert);
 }
 
 // The paste goes into the editor's undo as the user's own paste would.

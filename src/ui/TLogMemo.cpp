@@ -1,6 +1,7 @@
 // The log list of the main window.
 #include "ui/TLogMemo.h"
 
+#include <QScrollBar>
 #include <QThread>
 
 namespace tavomir {
@@ -9,6 +10,15 @@ TLogMemo::TLogMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setObjectName(QStringLiteral("meLog"));
+    FollowEnd();
+}
+
+void TLogMemo::FollowEnd() {
+    QScrollBar* bar = verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { FFollowingEnd = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (FFollowingEnd) bar->setValue(maximum);
+    });
 }
 
 void TLogMemo::AppendLine(const QString& line) {

@@ -16,6 +16,14 @@ public:
     void AppendLine(const QString& line) override;
     void ClearLines() override;
     QStringList Lines() const;
+
+private:
+    // The list follows its end while the user leaves it there: a long line brings the horizontal
+    // scroll bar, which covers the last line, and the list's own check then took the view for one
+    // the user had scrolled up.
+    void FollowEnd();
+
+    bool FFollowingEnd = true;
 };
 
 }  // namespace tavomir

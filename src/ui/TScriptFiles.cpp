@@ -2,11 +2,11 @@
 #include "ui/TScriptFiles.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -21,8 +21,10 @@
 #include "platform/ScriptFileText.h"
 #include "platform/SettingsFile.h"
 #include "session/TDeckSession.h"
+#include "ui/MenuPlaces.h"
 #include "ui/TCaretContext.h"
 #include "ui/TCardPanel.h"
+#include "ui/TDeckWindows.h"
 #include "ui/TMainBuildProgress.h"
 #include "ui/TMainDeckControls.h"
 #include "ui/TMainEditorView.h"
@@ -71,7 +73,8 @@ void TScriptFiles::CreateRecentMenu() {
     popMRU->setObjectName(QStringLiteral("popMRU"));
     QAction* reopen = FWindow.Action(QStringLiteral("actReopen"));
     reopen->setMenu(popMRU);
-    connect(reopen, &QAction::triggered, this, [this] { popMRU->popup(QCursor::pos()); });
+    connect(reopen, &QAction::triggered, this,
+            [this] { PopupBesideButton(FWindow.findChild<QPushButton*>(QStringLiteral("btnReopen")), *popMRU); });
     FillRecentMenu();
 }
 
@@ -314,12 +317,15 @@ void TScriptFiles::FinishClearedDeck() {
 
 // The tab's deck was emptied in place rather than replaced, so nothing that follows a change of
 // tab showed it: the window shows the new deck it now is, without the range, the cards, the card
-// list and the status of the deck it was. A range left in the boxes would also limit the next
-// build of the new deck to the cards of the old one.
+// list, the size and the status of the deck it was, nor its card in the preview's caption. A range
+// left in the boxes would also limit the next build of the new deck to the cards of the old one.
 void TScriptFiles::ShowClearedDeck() {
     TSessionRange& range = FWindow.CurrentSession().Range();
     range.SetRangeStart(QString());
     range.SetRangeEnd(QString());
+    TDeck& deck = *FWindow.CurrentDeck();
+    deck.SetStatusText(QString());
+    if (auto* windows = dynamic_cast<TDeckWindows*>(deck.Windows())) windows->ForgetShownCard();
     FWindow.ShowCurrentTab();
     FWindow.SidePanels().ClearTagList();
     FWindow.Log().SetStatus(QString());

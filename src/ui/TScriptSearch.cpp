@@ -177,6 +177,11 @@ bool TScriptSearch::SearchInEditor(const QString& upperText, bool report, bool b
     const TTextPoint start = TextPointOfOffset(lines, hit.Start);
     SelectEditorRange(*editor, start, TextPointOfOffset(lines, hit.Start + static_cast<int>(upperText.size())));
     editor->ensureLineVisible(start.Line);
+    // The caret ends the hit, and the editor scrolls sideways only as far as the caret needs: a hit
+    // at a line's start, found after the view went right for an earlier one, showed its last
+    // letter alone. The hit's start comes first, its end as far as the view holds it.
+    editor->SendScintilla(QsciScintillaBase::SCI_SCROLLRANGE, editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS),
+                          editor->SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -19,6 +21,7 @@
 #include "platform/PngWriter.h"
 #include "platform/SettingsFile.h"
 #include "render/DrawingSupport.h"
+#include "ui/ScreenCentre.h"
 #include "ui/TCardImageView.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
@@ -55,6 +58,7 @@ TZoomedPictureWindow::TZoomedPictureWindow(const TWindowNames& names, TfrmMain& 
     FStretch = ReadIniBool(QStringLiteral("main"), names.StretchKey, true);
     btnStretch->setChecked(FStretch);
     btnStretch->setText(FStretch ? QStringLiteral("Zoom to fit") : QStringLiteral("Actual size"));
+    FPlaced = HasFormPlacement(names.PlacementSection);
     RestoreFormPlacement(*this, names.PlacementSection, DesignedWidth, DesignedHeight, false);
     FRememberedPosition = pos();
     // Connected last: setting the range moved the value, and the picture can be shown only once
@@ -173,6 +177,12 @@ bool TZoomedPictureWindow::PreviewKeyEvent(QEvent* event) {
 }
 
 bool TZoomedPictureWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FWatchedMain || watched == FWatchedTabs) {
+        // The layout of the main window has not settled yet when its own move or resize comes.
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(this, [this] { KeepClearOfTabStrip(); }, Qt::QueuedConnection);
+        return false;
+    }
     if (PreviewKeyEvent(event)) return true;
     if (watched == pnTop && event->type() == QEvent::Resize) LayoutButtons();
     if (FScrollBox != nullptr && watched == FScrollBox->viewport()) {
@@ -187,8 +197,63 @@ void TZoomedPictureWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TZoomedPictureWindow::showEvent(QShowEvent* event) {
+    if (!FPlaced) FRememberedPosition = FirstPlace();
+    FPlaced = true;
     move(FRememberedPosition);
     QWidget::showEvent(event);
+    if (FSeenTabStrip.isNull()) WatchTabStrip();
+    else KeepClearOfTabStrip();
+}
+
+// Before the window is first shown its place is that of its own rectangle, and the manager's frame
+// comes round it, the title bar above.
+QPoint TZoomedPictureWindow::FirstPlace() const {
+    if (!FMain.isVisible()) return FRememberedPosition;
+    return PlaceClearOfTabStrip(FRememberedPosition);
+}
+
+QRect TZoomedPictureWindow::TabStripOnScreen() const {
+    const QTabWidget& tabs = FMain.Tabs();
+    const QTabBar* strip = tabs.tabBar();
+    return {tabs.mapToGlobal(QPoint(0, strip->y())), QSize(tabs.width(), strip->height())};
+}
+
+// The manager's frame once the window has been shown; before, the usual one stands in.
+QMargins TZoomedPictureWindow::FrameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    if (frame != inside && frame.contains(inside))
+        return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+    const QSize allowance = TScreenLayout::Current().FrameAllowance.expandedTo(QSize(0, 0));
+    const int border = allowance.width() / 2;
+    return {border, allowance.height() - border, border, border};
+}
+
+QPoint TZoomedPictureWindow::PlaceClearOfTabStrip(QPoint place) const {
+    const QMargins frame = FrameMargins();
+    const QRect framed = QRect(place, size()).marginsAdded(frame);
+    return PlaceClearOf(framed, TabStripOnScreen(), TScreenLayout::Current().Room).topLeft() + QPoint(frame.left(), frame.top());
+}
+
+void TZoomedPictureWindow::WatchTabStrip() {
+    FSeenTabStrip = TabStripOnScreen();
+    FMain.installEventFilter(this);
+    FMain.Tabs().installEventFilter(this);
+    FWatchedMain = &FMain;
+    FWatchedTabs = &FMain.Tabs();
+}
+
+// The strip moves under the window when a hint comes above the editor or the main window is tiled,
+// and while the window is out of sight. A window the user put over the strip stays there.
+void TZoomedPictureWindow::KeepClearOfTabStrip() {
+    if (!isVisible() || !FMain.isVisible()) return;
+    const QRect strip = TabStripOnScreen();
+    const bool wasClear = !geometry().marginsAdded(FrameMargins()).intersects(FSeenTabStrip);
+    FSeenTabStrip = strip;
+    if (!wasClear) return;
+    const QPoint place = PlaceClearOfTabStrip(geometry().topLeft());
+    // move() places the frame of a window that has one.
+    if (place != geometry().topLeft()) move(place - (geometry().topLeft() - pos()));
 }
 
 void TZoomedPictureWindow::hideEvent(QHideEvent* event) {

@@ -1,11 +1,14 @@
 // TZoomedPictureWindow: what the card preview and the canvas view share: a window above the main
 // window with "Save as...", the stretch toggle and the zoom track bar on top, and a scroll box
 // under them holding the picture, which the mouse drags around. It keeps its place while hidden
-// and in its settings section, and its stretch switch in a key of section "main".
+// and in its settings section, and its stretch switch in a key of section "main". It keeps off the
+// main window's tab strip, also when the strip moves under it.
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -96,11 +99,33 @@ private:
     void CreateScrollBox();
     // Returns true when the event is a previewed key, which then goes no further.
     bool PreviewKeyEvent(QEvent* event);
+    // Where the window opens when its settings remember no place: centred on the screen, but not
+    // over the main window's tab strip, whose tabs and "+" button switching decks needs.
+    QPoint FirstPlace() const;
+    // The main window's tab strip, where it lies on the screen now.
+    QRect TabStripOnScreen() const;
+    QMargins FrameMargins() const;
+    // The place of the window's own rectangle that keeps it and its frame off the tab strip: the
+    // place given, or just below the strip (above when there is no room below), or the place given
+    // when it fits neither way.
+    QPoint PlaceClearOfTabStrip(QPoint place) const;
+    // From the first show on, the window sees the main window and its tab strip move.
+    void WatchTabStrip();
+    // A shown window that was clear of the tab strip as last seen and now lies over it goes clear
+    // of it again.
+    void KeepClearOfTabStrip();
 
     TfrmMain& FMain;
     TWindowNames FNames;
     bool FStretch = false;
     QPoint FRememberedPosition;
+    bool FPlaced = false;
+    // The tab strip as the window last saw it while shown: a window hidden meanwhile compares its
+    // place with that when it is shown again.
+    QRect FSeenTabStrip;
+    // Known by address alone: the main window sends its last events while it is being destroyed.
+    const QObject* FWatchedMain = nullptr;
+    const QObject* FWatchedTabs = nullptr;
     bool FDragging = false;
     QPoint FDragCursor;
     QPoint FDragScroll;

@@ -495,6 +495,7 @@ void TfrmMain::pcEditChange() {
     UpdateEditActions();
     SetStatusPanelText(0, deck->Document().FileName.isEmpty() ? QString() : QStringLiteral("Open folder"));
     SetStatusPanelText(1, deck->Document().FileName);
+    SetStatusPanelText(2, deck->Document().StatusText);
     ShowWindowsOfDeck(*deck);
     FCardPanel->RefreshNavigation(true);
     if (FSidePanels) FSidePanels->RefreshSidePanels();
@@ -518,6 +519,14 @@ void TfrmMain::ForgetStatusOf(const TDeck& deck) {
 void TfrmMain::SetTiledSize(const QSize& tile) {
     const QSize least(LeastWidth, LeastHeight);
     setMinimumSize(tile.isValid() ? least.boundedTo(tile) : least);
+}
+
+// Maximised, the window is no longer one of two tiles, but its usual least size comes back only
+// once the window manager has given it the screen: set while the window still had its tile's
+// size, it resized the window to that least size, which took it out of the maximised state.
+void TfrmMain::ForgetTileOnceMaximized() {
+    const QSize least(LeastWidth, LeastHeight);
+    if (isMaximized() && minimumSize() != least && least.boundedTo(size()) == least) SetTiledSize({});
 }
 
 QString TfrmMain::StatusText() const { return labLog->text(); }

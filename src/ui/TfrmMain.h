@@ -182,6 +182,7 @@ public:
     // Tiled beside the virtual table, the window may be as small as its tile; with no tile (an
     // invalid size) its usual least size holds again.
     void SetTiledSize(const QSize& tile);
+    void ForgetTileOnceMaximized();
     // The newest status text below the log.
     QString StatusText() const;
     QString LogText() const;
@@ -322,12 +323,14 @@ private:
     void CreateTabActions();
     void ApplyFunctionKeys(bool active);
     void ShowWindowsOfDeck(TDeck& deck);
+    void HideWindowsOf(const TDeck& deck);
     void ReleaseDocumentKeys(TScriptEditor& editor) const;
     // TfrmMain_Settings.cpp: the settings and the log of the run.
     void ApplySettings();
     void WriteSettings();
     void SaveRunLog();
     // TfrmMain_Visual.cpp
+    void ValidateForVisualEditor();
     void OpenVisualEditor(TDeck& deck, TScriptEditor& editor);
     // TfrmMain_Run.cpp: saving before a build.
     bool SaveBeforeBuild();

@@ -12,6 +12,7 @@
 #include "deck/TDeck.h"
 #include "linking/LinkedValues.h"
 #include "vocabulary/LinkTexts.h"
+#include "ui/MenuPlaces.h"
 #include "ui/TLinkEditors.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
@@ -54,7 +55,7 @@ void TfrmMain::actLinksExecute() {
         connect(item, &QAction::triggered, this, [this, entry] { OpenLinkedFile(entry); });
     }
     QWidget* button = findChild<QPushButton*>(QStringLiteral("btnLink"));
-    popLinks->popup(button ? button->mapToGlobal(QPoint(button->width(), 0)) : QCursor::pos());
+    PopupBesideButton(button, *popLinks);
 }
 
 // A workbook is edited in the grid only when the deck reads workbooks through the database

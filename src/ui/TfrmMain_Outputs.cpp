@@ -79,7 +79,8 @@ void TfrmMain::PrintCurrentDeck(TDeck& deck) {
 void TfrmMain::actPrintScriptExecute() { PrintScript(*CurrentDeck()); }
 
 // The editor's text, coloured as the editor shows it, on the printer the print dialog chose; the
-// job is titled with the script's file name.
+// job is titled with the script's file name. Paper goes to the print service as a job of the
+// program's own, as the deck's pages do, so that a job the service refused is shown and logged.
 void TfrmMain::PrintScript(TDeck& deck) {
     auto* editor = static_cast<TScriptEditor*>(deck.Editor());
     if (editor == nullptr) return;
@@ -89,7 +90,17 @@ void TfrmMain::PrintScript(TDeck& deck) {
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlgPrintScript"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!printer.printRange(editor)) FUser->ShowMessage(QStringLiteral("Unable to print the script <%1>").arg(printer.docName()));
+    // A file the dialog chose is written where it asked.
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        if (!printer.printRange(editor)) FUser->ShowMessage(QStringLiteral("Unable to print the script <%1>").arg(printer.docName()));
+        return;
+    }
+    QsciPrinter pages(QPrinter::HighResolution);
+    const TResult<TPrintJob> printed = PrintOnChosenPrinter(printer, pages, [&pages, editor](QPrinter&) { return pages.printRange(editor) != 0; });
+    if (printed) return;
+    const QString reported = QStringLiteral("Script not printed: %1").arg(printed.Reason());
+    FLog->AddMessage(reported);
+    FUser->ShowMessage(reported);
 }
 
 // The PDF of the deck's pages, or its pages as bitmaps, under a name the user chooses in the PDF

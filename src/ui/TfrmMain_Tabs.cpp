@@ -13,6 +13,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/host/DeckWindowView.h"
+#include "deck/host/IDeckWindows.h"
 #include "ui/TDirectiveWizards.h"
 #include "ui/TLeftBar.h"
 #include "ui/TLinkEditors.h"
@@ -74,14 +75,25 @@ QString TfrmMain::GetTabFileNames() const {
     return names.join(u'\n');
 }
 
-// A deck's preview, canvas and log keep their switches while its tab is in the background; the
-// buttons show those of the tab in front.
+// A deck's preview, canvas and log keep their switches while its tab is in the background, but
+// only the tab in front shows its windows: the buttons say nothing of another deck's, and its card
+// and log are not this deck's. The buttons show the switches of the tab in front.
 void TfrmMain::ShowWindowsOfDeck(TDeck& deck) {
+    for (int index = 0; index < FDecks.Count(); ++index)
+        if (TDeck& other = FDecks.GetDeck(index); &other != &deck) HideWindowsOf(other);
     deck.SetPreviewVisible(deck.Document().PreviewVisible);
     deck.SetCanvasViewVisible(deck.Document().CanvasViewVisible);
     deck.SetLogVisible(deck.Document().LogVisible);
     FControls->UpdateDeckActions(deck);
     FitCardPanel(FControls.get(), deck);
+}
+
+// The windows go out of sight; the deck's switches stay as they were, to show them again.
+void TfrmMain::HideWindowsOf(const TDeck& deck) {
+    IDeckWindows* windows = deck.Windows();
+    if (windows == nullptr) return;
+    for (const TDeckWindow window : {TDeckWindow::Preview, TDeckWindow::CanvasView, TDeckWindow::Log})
+        if (windows->HasWindow(window)) windows->SetWindowVisible(window, false);
 }
 
 void TfrmMain::ReleaseDocumentKeys(TScriptEditor& editor) const {
@@ -106,13 +118,13 @@ void TfrmMain::ApplyFunctionKeys(bool active) {
 
 void TfrmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) ApplyFunctionKeys(isActiveWindow());
-    // Maximised, the window is no longer one of two tiles.
-    if (event->type() == QEvent::WindowStateChange && isMaximized()) SetTiledSize({});
+    if (event->type() == QEvent::WindowStateChange) ForgetTileOnceMaximized();
     QMainWindow::changeEvent(event);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    ForgetTileOnceMaximized();
     FitSidePanels();
     FStatusPanels[0]->setFixedWidth(FLeftBar->Panel()->width());
     if (TDeck* deck = CurrentDeck()) FitCardPanel(FControls.get(), *deck);

@@ -100,10 +100,20 @@ void TfrmMain::actVisualExecute() {
             FRunFlags->SetQuiet(quiet);
             FSettings.AutoComplete = autoComplete;
         });
-        if (!IsBuildEnabled()) actValidateExecute();
+        if (!IsBuildEnabled()) ValidateForVisualEditor();
         if (IsBuildEnabled()) OpenVisualEditor(*deck, *editor);
     }
     if (FSwitches->IsAutoBuild() && !FRunFlags->IsQuiet()) actBuildCardExecute();
+}
+
+// Validate as its button runs it, quiet as the whole command is (the caret stays where it is), but
+// with its status texts: a deck with warnings alone, which the editor then refuses, is told to be
+// valid as Validate tells it.
+void TfrmMain::ValidateForVisualEditor() {
+    FLog->SetStatusThroughQuiet(true);
+    ValidateCurrentDeck();
+    FLog->SetStatusThroughQuiet(false);
+    StartAutoCycleBuild();
 }
 
 void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {

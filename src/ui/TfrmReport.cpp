@@ -21,6 +21,7 @@ namespace tavomir {
 namespace {
 
 constexpr int BottomPanelHeight = 28;
+const QString WindowName = QStringLiteral("Card preview");
 
 struct TCardBitmap {
     QSize Size;
@@ -42,7 +43,7 @@ TfrmReport::TfrmReport(TDeck& deck, TfrmMain& mainWindow)
                             QStringLiteral("form_rep"), QStringLiteral("preview_stretch")},
                            mainWindow),
       FDeck(&deck) {
-    setWindowTitle(QStringLiteral("Card preview"));
+    setWindowTitle(WindowName);
     Picture()->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers) { StartDrag(); };
     Picture()->OnMouseMove = [this](QPoint mouse, Qt::KeyboardModifiers keys) { dbiPreviewMouseMove(mouse, keys); };
     Picture()->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint mouse) {
@@ -72,22 +73,34 @@ TfrmReport::TfrmReport(TDeck& deck, TfrmMain& mainWindow)
 void TfrmReport::UpdatePreviewZoom() {
     if (FDeck == nullptr) return;
     const TCardBitmap card = CardBitmapOf(*FDeck);
-    const TPictureFit fit = FitPicture(card.Size, card.Oversample);
-    setWindowTitle(CardPreviewCaption(card.Size, card.Oversample, fit));
+    setWindowTitle(CaptionFor(FitPicture(card.Size, card.Oversample)));
 }
 
 void TfrmReport::UpdateCaption() {
     if (FDeck == nullptr) return;
-    const TCardBitmap card = CardBitmapOf(*FDeck);
-    const TPictureFit fit{Picture()->size(), IsStretched(), IsStretched()};
-    setWindowTitle(CardPreviewCaption(card.Size, card.Oversample, fit));
+    setWindowTitle(CaptionFor({Picture()->size(), IsStretched(), IsStretched()}));
 }
 
-// A hidden window decodes no card: showing it shows the current one.
+QString TfrmReport::CaptionFor(const TPictureFit& fit) {
+    if (FCardForgotten && IsCardStoreEmpty(*FDeck)) return WindowName;
+    FCardForgotten = false;
+    const TCardBitmap card = CardBitmapOf(*FDeck);
+    return CardPreviewCaption(card.Size, card.Oversample, fit);
+}
+
+// Until then the work bitmap and the card's size are still those of the deck it was.
+void TfrmReport::ForgetShownCard() {
+    FCardForgotten = true;
+    setWindowTitle(WindowName);
+}
+
+// A hidden window decodes no card: showing it shows the current one. The first card after the
+// deck was emptied brings the caption back, sized as the deck's card now is.
 void TfrmReport::ShowCurrentCard() {
     if (!isVisible()) return;
     const bool shown = FDeck != nullptr && !IsCardStoreEmpty(*FDeck);
     Picture()->SetImage(shown ? FDeck->CardStore().GetCardImage() : QImage());
+    if (shown && FCardForgotten) UpdatePreviewZoom();
 }
 
 // The linked-record window follows the card in the main window's refresh, which the notify

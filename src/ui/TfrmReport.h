@@ -36,6 +36,9 @@ public:
     void dbiPreviewMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint mouse);
     // The deck is going: from now on the window touches it no more.
     void ForgetDeck() { FDeck = nullptr; }
+    // The deck was emptied in place (a script loaded into its tab, a new deck): the caption is the
+    // window's own name until a card of the deck it now is comes to be shown.
+    void ForgetShownCard();
 
 protected:
     void ShowPicture() override { UpdatePreviewZoom(); }
@@ -50,8 +53,12 @@ protected:
 private:
     // The card shown now: the store's current card, none while the store is empty.
     void ShowCurrentCard();
+    // "Card" and the card's size in pixels, with the size shown when fitted; the window's own name
+    // while the card was forgotten and the store is still empty.
+    QString CaptionFor(const TPictureFit& fit);
 
     TDeck* FDeck;
+    bool FCardForgotten = false;
     QWidget* pnBottom = nullptr;
     std::array<QToolButton*, 4> FNavigationButtons{};
 };

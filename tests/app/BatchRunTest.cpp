@@ -391,6 +391,44 @@ TEST_F(BatchOutputTest, TheScriptsOwnOutputsOfEveryCardFollowTheSameRule) {
     }
 }
 
+// Each output of every card alone, as a user asks for the one file they want: a failed card has it
+// written without that card, named once, and fails the run, whether or not another output of the
+// run fails it too.
+TEST_F(BatchOutputTest, EachOutputOfEveryCardAloneFailsTheRunOnAFailedCard) {
+    const QByteArray deck = "CARDS=4\nCARDSIZE=6,9\nDPI=20\nRECTANGLE=1-4,0,0,6,9,#FF0000|#00FF00|#0000FF|#FFFF00\n"
+                            "STORE=2,OFF\nSTORE=3,ON\nCOPYCARD=4,2\n";
+    const struct {
+        const char* Name;
+        QByteArray ScriptOutput;  // a line of the script, run with "/EXEC"
+        QString Switch;           // or a switch of the command line
+        QStringList Written;      // beside the script, or in "out/"
+    } outputs[] = {
+        {"SAVEPDF", "SAVEPDF=own.pdf\n", QStringLiteral("/EXEC"), {"own.pdf"}},
+        {"SAVEGIFA", "SAVEGIFA=own.gif\n", QStringLiteral("/EXEC"), {"own.gif"}},
+        {"SAVEPAGES", "SAVEPAGES=pages.png\n", QStringLiteral("/EXEC"), {"pages_1.png"}},
+        {"/CREATEPDF", {}, QStringLiteral("/CREATEPDF"), {"out/deck.pdf"}},
+        {"/CREATEPDFA", {}, QStringLiteral("/CREATEPDFA"), {"out/deck.pdf"}},
+        {"/CREATEGIFA", {}, QStringLiteral("/CREATEGIFA"), {"deck.gif"}},
+        {"/CREATEPNG", {}, QStringLiteral("/CREATEPNG"), {"out/deck_1.png", "out/deck_3.png"}},
+    };
+    for (const auto& output : outputs) {
+        SCOPED_TRACE(output.Name);
+        const QString folder = Folder.filePath(QString::fromLatin1(output.Name).remove(u'/')) + u'/';
+        const QString script = testing::WriteFile(folder + QStringLiteral("deck.tvm"), deck + output.ScriptOutput);
+        const TRunResult result = RunProgram(
+            {script, output.Switch, QStringLiteral("/OUTPUT=") + folder + QStringLiteral("out/"), QStringLiteral("/NOINISAVE")},
+            Home.path());
+        const std::string errors = result.Errors.toStdString();
+        EXPECT_EQ(result.ExitCode, 2) << errors;
+        for (const QString& written : output.Written) EXPECT_TRUE(QFileInfo(folder + written).isFile()) << written.toStdString();
+        EXPECT_EQ(result.Errors.count(QStringLiteral("no image in the card store for cards 4")) +
+                      result.Errors.count(QStringLiteral("without cards 4: no image in the card store")),
+                  1)
+            << errors;
+        EXPECT_FALSE(result.Errors.contains(QStringLiteral("not saved: Unable"))) << errors;
+    }
+}
+
 // The switches apply after validation, so the run checks the bitmaps they make itself: a card of
 // gigabytes ends the run with its size before any memory is taken for it.
 TEST_F(BatchOutputTest, SwitchesThatMakeTheCardTooLargeFailTheRun) {

@@ -1,6 +1,6 @@
-// A batch run whose settings file the program cannot use as it is: one behind a data folder the
-// program may not enter, or one whose lock file is a FIFO. The run is a user's: a script of two
-// cards built into PNG files, its status and what it prints.
+// A batch run whose settings file the program cannot use as it is: one behind a folder the
+// program may not enter (the data folder or one above it), or one whose lock file is a FIFO. The
+// run is a user's: a script of two cards built into PNG files, its status and what it prints.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <string>
 
 #include "app/BatchProgram.h"
 #include "support/FifoReaders.h"
@@ -38,28 +40,32 @@ protected:
     const QByteArray Settings = "[main]\nautosave=0\n";
 };
 
-// A data folder of mode 000, or one without search permission, holding a settings file: the file
-// is there, so the run refuses it as one that cannot be read, says so, builds with the defaults,
-// writes nothing in the folder and fails. The program runs without root's passing of permission
-// bits, as any other user's.
-TEST_F(BatchSettingsFileTest, ASettingsFileInADataFolderThatMayNotBeEnteredIsRefusedAndTheRunFails) {
+// A data folder of mode 000, or one without search permission, holding a settings file, or such a
+// folder above the data folder: the file is there, so the run refuses it as one that cannot be
+// read, says so, builds with the defaults, writes nothing in the folder and fails. The program
+// runs without root's passing of permission bits, as any other user's.
+TEST_F(BatchSettingsFileTest, ASettingsFileBehindAFolderThatMayNotBeEnteredIsRefusedAndTheRunFails) {
     testing::WriteFile(SettingsFile, Settings);
     const TRunWatch asAnyUser{testing::DropPermissionPassing, {}};
-    for (const QFileDevice::Permissions closed : {QFileDevice::Permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner}) {
-        SCOPED_TRACE(int(closed));
-        ASSERT_TRUE(QFile::setPermissions(DataFolder, closed));
-        const TRunResult run = Run(asAnyUser);
-        ASSERT_TRUE(QFile::setPermissions(DataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        EXPECT_EQ(run.ExitCode, 2) << run.Errors.toStdString();
-        EXPECT_TRUE(run.Errors.contains(
-            QStringLiteral("Settings file <%1> not read, cannot be read: default settings used").arg(SettingsFile)))
-            << run.Errors.toStdString();
-        EXPECT_FALSE(run.Errors.contains(QStringLiteral("Settings not saved"))) << run.Errors.toStdString();
-        EXPECT_EQ(Cards().size(), 2) << run.Errors.toStdString();
-        EXPECT_EQ(testing::ReadAll(SettingsFile), Settings);
-        EXPECT_EQ(QDir(DataFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-                  QStringList{QStringLiteral("Tavomir.ini")});
-        QDir(Out()).removeRecursively();
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const QString& closedFolder : {DataFolder, Home.path()}) {
+        for (const QFileDevice::Permissions closed : {QFileDevice::Permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner}) {
+            SCOPED_TRACE(closedFolder.toStdString() + ' ' + std::to_string(int(closed)));
+            ASSERT_TRUE(QFile::setPermissions(closedFolder, closed));
+            const TRunResult run = Run(asAnyUser);
+            ASSERT_TRUE(QFile::setPermissions(closedFolder, owner));
+            EXPECT_EQ(run.ExitCode, 2) << run.Errors.toStdString();
+            EXPECT_TRUE(run.Errors.contains(
+                QStringLiteral("Settings file <%1> not read, cannot be read: default settings used").arg(SettingsFile)))
+                << run.Errors.toStdString();
+            EXPECT_FALSE(run.Errors.contains(QStringLiteral("cannot be created"))) << run.Errors.toStdString();
+            EXPECT_FALSE(run.Errors.contains(QStringLiteral("Settings not saved"))) << run.Errors.toStdString();
+            EXPECT_EQ(Cards().size(), 2) << run.Errors.toStdString();
+            EXPECT_EQ(testing::ReadAll(SettingsFile), Settings);
+            EXPECT_EQ(QDir(DataFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                      QStringList{QStringLiteral("Tavomir.ini")});
+            QDir(Out()).removeRecursively();
+        }
     }
 }
 

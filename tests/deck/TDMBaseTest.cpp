@@ -255,6 +255,60 @@ TEST_F(TDMBaseTest, ASettingsFileInADataFolderThatMayNotBeEnteredIsRefusedAsUnre
     }
 }
 
+// The folder above the data folder, as the user may have set it. One that may not be searched
+// (mode 000, or no search permission) hides the data folder and the settings file in it as a
+// closed data folder does: the file is refused as one that cannot be read, not taken for a first
+// start without a data folder, and the module's end writes nothing. One that may be searched but
+// not written keeps a data folder that is not there from being made, as before; under one the
+// user owns the file is read, or a first start makes it. Root is kept out too.
+TEST_F(TDMBaseTest, AFolderAboveTheDataFolderThatMayNotBeSearchedHidesTheSettingsFile) {
+    const QString folder = DataFolder();
+    const QString above = QFileInfo(folder.chopped(1)).path();
+    const QString refused = "Settings file <" + SettingsFileName() + "> not read, cannot be read: default settings used";
+    const QString notMade = "Data folder <" + folder + "> cannot be created: default settings used, none saved";
+    const QByteArray bytes = "[main]\nautosave=0\n";
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const struct {
+        const char* Name;
+        QFileDevice::Permissions Above;
+        bool WithSettingsFile;
+        QStringList Messages;
+        bool Refused;
+        bool AutoSave;  // the file's 0, or the default
+        bool Saved;     // the module's end wrote its settings
+    } cases[] = {
+        {"mode 000 above a settings file", {}, true, {refused}, true, true, false},
+        {"no search permission above a settings file", QFileDevice::ReadOwner | QFileDevice::WriteOwner, true, {refused}, true,
+         true, false},
+        {"no write permission above no data folder", QFileDevice::ReadOwner | QFileDevice::ExeOwner, false, {notMade}, false,
+         true, false},
+        {"the user's own folder above a settings file", owner, true, {}, false, false, true},
+        {"the user's own folder above no data folder", owner, false, {}, false, true, true},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.Name);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        if (entry.WithSettingsFile) WriteSettings(bytes);
+        ASSERT_TRUE(QFile::setPermissions(above, entry.Above));
+        {
+            const testing::TPermissionBitsHeld held;
+            TRecordingMainWindow window;
+            TDMBase base(&window, &window);
+            EXPECT_EQ(window.Messages, entry.Messages) << window.Messages.join(u'\n').toStdString();
+            EXPECT_EQ(base.SettingsFileRefused(), entry.Refused);
+            EXPECT_EQ(base.AutoSave(), entry.AutoSave);
+            EXPECT_EQ(base.DefaultHtmlEngine(), entry.WithSettingsFile ? 0 : 2) << "a first start only without the file";
+            base.SetPdfLevel(3);
+            EXPECT_EQ(bool(base.SaveSettingsAtEnd()), entry.Saved || entry.Refused);
+        }
+        ASSERT_TRUE(QFile::setPermissions(above, owner));
+        // Before the settings are read back, which makes the data folder.
+        EXPECT_EQ(QFileInfo(folder).isDir(), entry.WithSettingsFile || entry.Saved);
+        EXPECT_EQ(ReadIniInteger("main", "pdf_level", -1), entry.Saved ? 3 : -1);
+        if (entry.Refused) EXPECT_TRUE(ReadSettings() == bytes);
+    }
+}
+
 // A FIFO where the lock file goes would block the module's save at the end of a run, or at the
 // window's close, for ever: it is never opened, the save is refused saying why, and the settings
 // file and the FIFO stay as they were.

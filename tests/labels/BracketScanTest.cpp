@@ -2,6 +2,9 @@
 // look for: nesting, characters on their own, and the ends of the text.
 #include <gtest/gtest.h>
 
+#include <QList>
+#include <QString>
+
 #include "labels/BracketScan.h"
 
 using namespace tavomir;

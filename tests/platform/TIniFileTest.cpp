@@ -8,7 +8,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "platform/TIniFile.h"
@@ -16,6 +18,7 @@
 #include "support/FileOpens.h"
 #include "support/PermissionBits.h"
 #include "support/TestFiles.h"
+#include "support/WorkInChild.h"
 
 using namespace tavomir;
 
@@ -350,7 +353,9 @@ TEST_F(IniFileTest, AFileInAFolderThatMayNotBeSearchedCannotBeReadAndIsNoMissing
 // A lock file that is no regular file is never opened: the lock reads a lock file it finds, and
 // a FIFO would block that read for ever, a device never end it. A write that would change the
 // file is refused saying why, one that changes nothing succeeds, and the file and the name the
-// lock file has stay as they were.
+// lock file has stay as they were. The writes run in a child process with a deadline, and the
+// test plays the writer a FIFO waits for, so a write that opens the lock file fails the test
+// instead of hanging it.
 TEST_F(IniFileTest, ALockFileThatIsNoRegularFileIsNeverOpenedAndTheChangeRefused) {
     WriteRaw("[main]\nk=v\n");
     const QString lockName = Path + QStringLiteral(".lock");
@@ -363,21 +368,27 @@ TEST_F(IniFileTest, ALockFileThatIsNoRegularFileIsNeverOpenedAndTheChangeRefused
         {"a link to a device without end", [&] { return QFile::link(QStringLiteral("/dev/zero"), lockName); }},
         {"a folder", [&] { return QDir().mkdir(lockName); }},
     };
+    // What each write told: its reason, or "written".
+    const auto told = [](const TFileResult& result) { return result ? QStringLiteral("written") : result.Reason(); };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.Kind);
         ASSERT_TRUE(kind.Make());
         const QFileInfo before(lockName);
         const TIniFile ini(Path);
-        TFileResult changed, replaced, unchanged;
-        const bool opened = tavomir::testing::OpensFifoToRead(lockName, [&] {
-            changed = ini.WriteValues("main", {{"k", "w"}});
-            replaced = ini.ReplaceSection("LW", {{"1", "/a.tvm"}});
-            unchanged = ini.WriteValues("main", {{"k", "v"}});
-        });
+        bool opened = false;
+        const std::optional<QByteArray> writes = tavomir::testing::RunInChildWithin(
+            std::chrono::seconds(30),
+            [&] {
+                return QStringList{told(ini.WriteValues("main", {{"k", "w"}})),
+                                   told(ini.ReplaceSection("LW", {{"1", "/a.tvm"}})),
+                                   told(ini.WriteValues("main", {{"k", "v"}}))}
+                    .join(u'\n')
+                    .toUtf8();
+            },
+            [&] { opened = tavomir::testing::LetFifoReaderGo(lockName) || opened; });
         EXPECT_FALSE(opened) << "the lock file was opened to read";
-        EXPECT_EQ(changed.Reason(), refused);
-        EXPECT_EQ(replaced.Reason(), refused);
-        EXPECT_TRUE(unchanged) << unchanged.Reason().toStdString();
+        ASSERT_TRUE(writes.has_value()) << "the writes did not end within 30 s";
+        EXPECT_EQ(QString::fromUtf8(*writes).split(u'\n'), (QStringList{refused, refused, QStringLiteral("written")}));
         EXPECT_EQ(ReadRaw(), "[main]\nk=v\n");
         const QFileInfo after(lockName);
         EXPECT_EQ(after.isSymLink(), before.isSymLink());

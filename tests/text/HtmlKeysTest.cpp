@@ -6,11 +6,16 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "render/BuildTestDeck.h"
 #include "text/HtmlImages.h"
 #include "text/HtmlKeyExecutors.h"
 #include "text/HtmlStyleExecutors.h"
 #include "deck/CardHtmlKeys.h"
+#include "vocabulary/TListHImage.h"
 
 namespace tavomir {
 namespace {
@@ -41,6 +46,13 @@ protected:
         const TResult<QString> replaced = ApplyHtmlImages(Deck.CardState(), text, insideTags, scale, FontTagUsed);
         EXPECT_TRUE(replaced) << replaced.Reason().toStdString();
         return replaced.ValueOr(QString());
+    }
+
+    // The text's UTF-16 units in hexadecimal, for the message of a failed comparison.
+    static std::string Units(const QString& text) {
+        std::string units;
+        for (const QChar unit : text) units += QString::number(unit.unicode(), 16).toStdString() + ' ';
+        return units;
     }
 
     QTemporaryDir Folder;
@@ -259,6 +271,120 @@ TEST_F(HtmlKeysTest, EachKeyIsFoundInTheTextAsTheKeysAfterItLeftIt) {
         Deck.HtmlImages().Clear();
         EXPECT_TRUE(Run(ExecHtmlImage, QStringLiteral("1, %1, %2, 3, 1.5").arg(QString::fromUtf8(test.Key), File("one.png"))));
         EXPECT_EQ(Images(test.Text, 1, test.InsideTags), QString(test.Expected).replace(u'@', tag)) << test.Text.toStdString();
+    }
+}
+
+// Where several keys could be replaced at one place, the first defined wins. Each key is compared
+// with the text as the keys after it left it, as many characters as the key has: as they are with
+// C, upper-cased as a whole otherwise, so a character that upper-cases to more ("ß" to "SS", the
+// ligature "ﬃ" to "FFI") matches a longer key at the text's end, where fewer characters remain,
+// and a lone half of a surrogate pair stays as it is before a letter that upper-cases to another
+// and becomes U+FFFD after one, unless it ends the compared text. "@1", "@2" and "@3" stand for
+// the tags of the first, second and third key.
+TEST_F(HtmlKeysTest, TheFirstDefinedKeyThatMatchesAPlaceIsReplacedThere) {
+    const auto units = [](const char16_t* text) { return QString::fromUtf16(text); };
+    const struct {
+        std::vector<QString> Keys;  // a key ending in "/C" is case sensitive
+        QString Text;
+        QString Expected;
+    } cases[] = {
+        {{"ab", "abc"}, "abcd", "@1cd"},
+        {{"abc", "ab"}, "abcd", "@1d"},
+        {{"bc", "ab"}, "abc", "a@1"},
+        {{"a", "aa"}, "aaa", "@1@1@1"},
+        {{"aa", "a"}, "aaa", "@2@2@2"},
+        {{"One/C"}, "one One ONE", "one @1 ONE"},
+        {{"one"}, "one One ONE", "@1 @1 @1"},
+        {{"x/C", "X"}, "xX", "@1@2"},
+        {{"X", "x/C"}, "xX", "@1@1"},
+        {{"b", "a"}, "<a b>b a", "<a b>@1 @2"},
+        {{"s", units(u"\xDF")}, units(u"\xDFs"), units(u"\xDF@1")},
+        {{"ss"}, units(u"\xDF a\xDF"), units(u"\xDF a@1")},
+        {{"ffi", "f"}, units(u"\xFB03x \xFB03"), units(u"\xFB03x @1")},
+        {{"ffi/C"}, units(u"\xFB03 ffi"), units(u"\xFB03 @1")},
+        {{units(u"\xD801\xDC28")}, units(u"\xD801\xDC00\xD801\xDC28"), "@1@1"},
+        {{units(u"\xD801\xDC28/C")}, units(u"\xD801\xDC00\xD801\xDC28"), units(u"\xD801\xDC00@1")},
+        {{units(u"a\xDC28")}, units(u"a\xDC28 A\xDC28 a\xFFFD"), units(u"@1 A\xDC28 @1")},
+        {{units(u"a\xD801")}, units(u"a\xD801\xDC28 a\xD801"), units(u"@1\xDC28 @1")},
+        {{units(u"\xD801" u"a")}, units(u"\xD801" u"a \xD801" u"A"), "@1 @1"},
+        {{units(u"a\xD801x")}, units(u"a\xD801x A\xD801X"), units(u"@1 A\xD801X")},
+    };
+    const QString files[] = {File("one.png"), File("two.png"), File("three.png")};
+    for (const auto& test : cases) {
+        Deck.HtmlImages().Clear();
+        for (std::size_t index = 0; index < test.Keys.size(); ++index) {
+            const QString& key = test.Keys[index];
+            const bool caseSensitive = key.endsWith(QStringLiteral("/C"));
+            EXPECT_TRUE(Run(ExecHtmlImage, QStringLiteral("1, %1, %2, %3, 1.5%4")
+                                                   .arg(caseSensitive ? key.chopped(2) : key, files[index])
+                                                   .arg(3 * (index + 1))
+                                                   .arg(caseSensitive ? QStringLiteral(", C") : QString())));
+        }
+        QString expected = test.Expected;
+        for (std::size_t index = 0; index < test.Keys.size(); ++index)
+            expected.replace(QStringLiteral("@%1").arg(index + 1),
+                             QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"50\" >").arg(files[index]).arg(100 * (index + 1)));
+        EXPECT_EQ(Images(test.Text), expected) << Units(test.Text);
+    }
+}
+
+// The text with the image keys replaced the slow way: from the text's last character to its first,
+// each place takes the first image whose key the text from there holds, replaced in place.
+QString ReplacedOneByOne(const TListHImage& images, QString text, bool insideTags) {
+    bool insideTag = false;
+    for (qsizetype position = text.size() - 1; position >= 0; --position) {
+        const QChar character = text[position];
+        if (!insideTags) {
+            const QStringView before = QStringView(text).first(position);
+            const bool closesTag = character == u'>' && before.count(u'<') - before.count(u'>') == 1;
+            const bool skipped = insideTag || character == u'<' || closesTag;
+            insideTag = insideTag ? character != u'<' : closesTag;
+            if (skipped) continue;
+        }
+        for (int index = 0; index < images.Count(); ++index) {
+            const THImage& image = images.GetImage(index);
+            const QString part = text.mid(position, image.Name.size());
+            if (image.TextKey || image.Name.isEmpty() || (image.CaseSensitive ? part : part.toUpper()) != image.Name)
+                continue;
+            text.replace(position, image.Name.size(), image.BuildHtml(0, 1, false));
+            break;
+        }
+    }
+    return text;
+}
+
+// Many small pages and sets of keys made of characters that upper-case in every way, halves of
+// surrogate pairs and tag brackets among them: the text comes out as replacing each key in place
+// would leave it, inside tags (O) and outside them.
+TEST_F(HtmlKeysTest, KeysAreReplacedAsReplacingEachInPlaceWould) {
+    const QString alphabet = QString::fromUtf16(u"aAbBsSfF*<>/ \xDF\xFB03\x0131\x0130\xFFFD\xD801\xDC28\xDC00");
+    std::mt19937 random(129);
+    const auto below = [&random](std::size_t count) { return qsizetype(random() % count); };
+    const auto someText = [&](qsizetype least, qsizetype most) {
+        QString text;
+        for (qsizetype length = least + below(std::size_t(most - least + 1)); length > 0; --length)
+            text += alphabet[below(std::size_t(alphabet.size()))];
+        return text;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        Deck.HtmlImages().Clear();
+        for (qsizetype key = 1 + below(6); key > 0; --key) {
+            THImage image;
+            image.Name = someText(1, 3);
+            image.CaseSensitive = below(3) == 0;
+            image.File = QStringLiteral("k%1.png").arg(key);
+            image.Width = int(key);
+            DefineHtmlImage(Deck.CardState(), image, image.CaseSensitive);
+        }
+        const QString text = someText(0, 24);
+        const bool insideTags = below(2) == 0;
+        std::string keys;
+        for (int index = 0; index < Deck.HtmlImages().Count(); ++index) {
+            const THImage& image = Deck.HtmlImages().GetImage(index);
+            keys += Units(image.Name) + (image.CaseSensitive ? "C; " : "; ");
+        }
+        ASSERT_EQ(Images(text, 1, insideTags), ReplacedOneByOne(Deck.HtmlImages(), text, insideTags))
+            << "text " << Units(text) << (insideTags ? "O" : "") << ", keys " << keys;
     }
 }
 

@@ -36,15 +36,6 @@ namespace {
 
 class CardPanelJourneyTest : public JourneyTest {
 protected:
-    // The example deck in the test's folder, where its build may write.
-    void CopyExample() {
-        QDir(Folder.path()).mkpath(QStringLiteral("example"));
-        for (const char* name : {"creatures.tvm", "creatures.csv", "emblem.png"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOMIR_EXAMPLES "/") + QString::fromLatin1(name),
-                                    Folder.filePath(QStringLiteral("example/") + QString::fromLatin1(name))))
-                << name;
-    }
-
     // The next folder dialog of the program gets the folder typed into it and chosen with its
     // button, or, without a folder, is cancelled with its button.
     void AnswerNextFolderDialog(const QString& folder, bool& asked) {
@@ -69,13 +60,6 @@ protected:
             QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
             Click(choose, "Choose");
         });
-    }
-
-    // A click on the tab at the position.
-    static void ClickTab(TfrmMain& window, int position) {
-        QTabBar* tabs = window.Tabs().tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(position).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Tabs().currentIndex() == position; }, 3000));
     }
 
     // A line typed at the start of the script, then "+" for a new tab, and a click on the first

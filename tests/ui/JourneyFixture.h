@@ -5,8 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -84,6 +88,46 @@ protected:
         Click(box, "text box");
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, text);
+    }
+
+    // The example deck in the test's folder, where its build may write.
+    void CopyExample() {
+        QDir(Folder.path()).mkpath(QStringLiteral("example"));
+        for (const char* name : {"creatures.tvm", "creatures.csv", "emblem.png"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVOMIR_EXAMPLES "/") + QString::fromLatin1(name),
+                                    Folder.filePath(QStringLiteral("example/") + QString::fromLatin1(name))))
+                << name;
+    }
+    QString ExampleScript() const { return Folder.filePath(QStringLiteral("example/creatures.tvm")); }
+
+    // A click on the tab at the position.
+    static void ClickTab(TfrmMain& window, int position) {
+        QTabBar* tabs = window.Tabs().tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(position).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Tabs().currentIndex() == position; }, 3000));
+    }
+
+    // The item of the main window's File menu, chosen with the mouse.
+    static void ChooseFromFileMenu(TfrmMain& window, const QString& item) {
+        QMenuBar* bar = window.menuBar();
+        QAction* file = nullptr;
+        for (QAction* menu : bar->actions())
+            if (menu->text() == u"&File") file = menu;
+        ASSERT_NE(file, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+        ASSERT_NO_FATAL_FAILURE(ClickMenuItem(file->menu(), item));
+    }
+
+    // The built deck's virtual table opened from its button under the card, the main window made
+    // active again and "Tile windows" chosen from its File menu; the table.
+    void TileBesideTheTable(TfrmMain& window, QWidget*& table) {
+        table = Windows->Window(QStringLiteral("frmTable"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnTable"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible() && table->isActiveWindow(); }, 3000));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 3000));
+        ASSERT_NO_FATAL_FAILURE(ChooseFromFileMenu(window, QStringLiteral("Tile windows")));
     }
 
     // Validate and Build from their buttons of the left bar.

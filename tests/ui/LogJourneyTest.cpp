@@ -1,8 +1,10 @@
 // A user's way to the traces of a build: a deck whose counters and IF on a linked value the build
 // works out for every card before its workers draw them; after Validate and Build from the left
 // bar, the "Log" button opens the log window, and its IF tab shows each card's condition with its
-// outcome, as drawing the cards one after the other gives them.
+// outcome, as drawing the cards one after the other gives them. The window's log list keeps its
+// last line in view as lines come, long ones too.
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -45,6 +47,22 @@ TEST_F(LogJourneyTest, TheLogButtonShowsEachCardsConditionAfterABuildByWorkers) 
     ASSERT_NE(counters, nullptr);
     EXPECT_TRUE(counters->toPlainText().contains(QStringLiteral("4) A ==> 4"))) << counters->toPlainText().toStdString();
     log->hide();
+}
+
+// A script of circle lines with parameters too few or too many, the first of them long: Validate warns of
+// each, and the log list, whose long line brings its horizontal scroll bar, shows the last warning.
+TEST_F(LogJourneyTest, TheLogListFollowsItsEndPastALongLine) {
+    QByteArray lines = "CARDSIZE=6,9\nCIRCLE=1,2,3,4" + QByteArray(",9").repeated(200) + "\n";
+    for (int line = 0; line < 30; ++line) lines += "CIRCLE=1,2,3,4," + QByteArray::number(line) + "\n";
+    TfrmMain& window = StartWithScript(WriteScript("warnings.tvm", lines));
+    auto* log = window.findChild<QPlainTextEdit*>(QStringLiteral("meLog"));
+    ASSERT_NE(log, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnValidate"));
+    ASSERT_TRUE(window.LogText().contains(QStringLiteral("CIRCLE=1,2,3,4,29"))) << window.LogText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([log] { return log->horizontalScrollBar()->isVisible(); }, 2000));
+    const QScrollBar* bar = log->verticalScrollBar();
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }, 2000))
+        << bar->value() << " of " << bar->maximum();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A user's ways to paper, with a print service of the test's own whose default queue prints to a
 // PDF file: "Print script" on the left bar, answered in the print dialog, prints the editor's text
-// titled with the script's file name; "Print deck" shows the deck's pages in the print preview,
+// titled with the script's file name, or says why the print service refused it; "Print deck" shows the deck's pages in the print preview,
 // whose print button prints them through the print dialog on the printer chosen there, or says why
 // the print service refused them.
 #include <cups/cups.h>
@@ -132,6 +132,29 @@ TEST_F(PrintJourneyTest, PrintScriptPrintsTheEditorsTextTitledWithItsFileName) {
     const QString info = PopplerOutput("pdfinfo", {Service->PrintedPdf()});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("^Title:\\s+rules\\.tvm$"), QRegularExpression::MultilineOption)))
         << info.toStdString();
+}
+
+// "Print script" on a queue taken out of service: the window shows and logs the service's reason,
+// as it does for the deck's pages, and the queue holds no job.
+TEST_F(PrintJourneyTest, APrintScriptTheServiceRefusesIsShownAndLoggedWithItsReason) {
+    ASSERT_TRUE(Service->RefuseJobs());
+    const QString script = WriteScript("rules.tvm", "CARDSIZE=6,9\nRECTANGLE=1, 0, 0, 6, 9, #00FF00\n");
+    TfrmMain& window = StartWithScript(script);
+    ConfirmNextPrintDialog();
+    QString shown;
+    AnswerNextModal<QMessageBox>([&shown](QMessageBox& message) {
+        shown = message.text();
+        QTest::keyClick(&message, Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnPrintScript"));
+    EXPECT_EQ(ChosenPrinter, QString::fromLatin1(TPrivatePrintService::QueueName));
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 10000)) << "no message";
+
+    const QString expected = QStringLiteral("Script not printed: Unable to print on <%1> (Destination \"%1\" is not accepting jobs.)")
+                                 .arg(QString::fromLatin1(TPrivatePrintService::QueueName));
+    EXPECT_EQ(shown.toStdString(), expected.toStdString());
+    EXPECT_TRUE(window.LogText().split(u'\n').contains(expected)) << window.LogText().toStdString();
+    EXPECT_EQ(Service->CompletedJobs(), 0);
 }
 
 // The service has a second printer besides its default one; the deck's pages go to the printer

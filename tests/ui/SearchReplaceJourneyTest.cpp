@@ -2,7 +2,7 @@
 // submenu, the directive, its wizard confirmed), then search and replace: Ctrl+H in the editor
 // opens the bars, the searched and the new text are typed into their boxes, "Replace all" is
 // clicked and its message answered, and Ctrl+S saves. The editor shows the replaced script and the
-// file holds it.
+// file holds it. A match found as the searched text is typed shows whole, its start first.
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -77,6 +77,35 @@ TEST_F(SearchReplaceJourneyTest, ReplaceAllFromTheBarsChangesTheScriptAndCtrlSSa
     EXPECT_TRUE(QTest::qWaitFor([&] { return testing::ReadAll(script) == replaced.toUtf8(); }, 2000))
         << testing::ReadAll(script).toStdString();
     EXPECT_FALSE(window.CurrentDeck()->Document().Modified);
+}
+
+// The example script with the caret on its first line, Ctrl+F, and "FONT" typed letter by letter:
+// each letter finds the next match, some far to the right of their lines, and the last is the
+// FONT at the start of line 11, which shows whole, with the first characters of every line.
+TEST_F(SearchReplaceJourneyTest, AHitAtTheStartOfALineShowsWholeAfterHitsFarToTheRight) {
+    ASSERT_NO_FATAL_FAILURE(CopyExample());
+    TfrmMain& window = StartWithScript(ExampleScript());
+    TScriptEditor* editor = window.CurrentEditor();
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus() && window.isActiveWindow(); }, 3000));
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+    QLineEdit* box = window.Search().SearchBars().SearchEdit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible() && box->hasFocus(); }, 2000));
+    QTest::keyClicks(box, QStringLiteral("FONT"));
+
+    int line = 0;
+    int column = 0;
+    int lastLine = 0;
+    int lastColumn = 0;
+    editor->getSelection(&line, &column, &lastLine, &lastColumn);
+    ASSERT_EQ(editor->selectedText().toStdString(), "FONT");
+    ASSERT_EQ(line + 1, 11);
+    ASSERT_EQ(column, 0);
+    // Not scrolled sideways: the lines show from their first character, the hit's end within the view.
+    EXPECT_EQ(editor->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET), 0);
+    const long end = editor->positionFromLineIndex(lastLine, lastColumn);
+    EXPECT_LE(editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, end), editor->viewport()->width());
 }
 
 }  // namespace

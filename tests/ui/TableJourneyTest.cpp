@@ -4,7 +4,6 @@
 // main window and the table side by side on the screen.
 #include <QApplication>
 #include <QGraphicsView>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -14,19 +13,7 @@
 namespace tavomir {
 namespace {
 
-class TableJourneyTest : public JourneyTest {
-protected:
-    // "Tile windows" chosen in the main window's File menu.
-    static void TileWindowsFromTheMenu(TfrmMain& window) {
-        QMenuBar* bar = window.menuBar();
-        QAction* file = nullptr;
-        for (QAction* menu : bar->actions())
-            if (menu->text() == u"&File") file = menu;
-        ASSERT_NE(file, nullptr);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
-        ASSERT_NO_FATAL_FAILURE(ClickMenuItem(file->menu(), QStringLiteral("Tile windows")));
-    }
-};
+using TableJourneyTest = JourneyTest;
 
 TEST_F(TableJourneyTest, ABuildThatDealsOpensTheTableAndADraggedCardStaysWhereItIsDropped) {
     const QString script = WriteScript("table.tvm", "CARDS=10\nCARDSIZE=6,9\nRECTANGLE=\"1-10\", 0, 0, 6, 9, #00FF00\n"
@@ -85,25 +72,20 @@ TEST_F(TableJourneyTest, TileWindowsPutsTheMainWindowAndTheTableSideBySideInTheW
                                                     "DECK=1-10,Main,#FF0000,300\n");
     TfrmMain& window = StartWithScript(script);
     const QRect area = window.screen()->availableGeometry();
-    ASSERT_NO_FATAL_FAILURE(TileWindowsFromTheMenu(window));
+    ASSERT_NO_FATAL_FAILURE(ChooseFromFileMenu(window, QStringLiteral("Tile windows")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ShownFrame(window) == area; }, 3000))
         << ShownFrame(window).x() << "," << ShownFrame(window).y() << " " << ShownFrame(window).width() << "x"
         << ShownFrame(window).height();
     window.showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized() && ShownFrame(window) == area; }, 3000));
-    ASSERT_NO_FATAL_FAILURE(TileWindowsFromTheMenu(window));
+    ASSERT_NO_FATAL_FAILURE(ChooseFromFileMenu(window, QStringLiteral("Tile windows")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized() && ShownFrame(window) == area; }, 3000))
         << ShownFrame(window).x() << "," << ShownFrame(window).y() << " " << ShownFrame(window).width() << "x"
         << ShownFrame(window).height();
 
     ASSERT_NO_FATAL_FAILURE(ValidateAndBuild());
-    auto* table = qobject_cast<TfrmTable*>(Windows->Window(QStringLiteral("frmTable")));
-    ASSERT_NE(table, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnTable"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible() && table->isActiveWindow(); }, 3000));
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, 3000));
-    ASSERT_NO_FATAL_FAILURE(TileWindowsFromTheMenu(window));
+    QWidget* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TileBesideTheTable(window, table));
     const int half = area.width() / 2;
     const QRect left(area.left(), area.top(), half, area.height());
     const QRect right(area.left() + half, area.top(), half, area.height());

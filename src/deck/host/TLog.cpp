@@ -68,7 +68,7 @@ void TLog::AddSeparator() { AddMessage(QString(SeparatorLength, QLatin1Char('-')
 
 void TLog::SetStatus(const QString& text) {
     const std::lock_guard lock(FLock);
-    if (FRunFlags != nullptr && FRunFlags->IsQuiet()) return;
+    if (FRunFlags != nullptr && FRunFlags->IsQuiet() && !FStatusThroughQuiet) return;
     if (FStatusLabel == nullptr) return;
     const QString previous = FStatusLabel->Text();
     if (!previous.isEmpty()) {
@@ -77,6 +77,11 @@ void TLog::SetStatus(const QString& text) {
         FStatusLabel->SetHint(hint + previous);
     }
     FStatusLabel->SetText(text);
+}
+
+void TLog::SetStatusThroughQuiet(bool through) {
+    const std::lock_guard lock(FLock);
+    FStatusThroughQuiet = through;
 }
 
 QStringList TLog::KeptLines() const {

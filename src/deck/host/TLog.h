@@ -40,6 +40,9 @@ public:
     void AddSeparator();
     // Shows the text on the status label and moves the previous one into the label's hint.
     void SetStatus(const QString& text);
+    // On: status texts show in quiet mode too, for a validation the user asked for as part of a
+    // quiet command (the visual editor's), which tells its outcome as Validate does.
+    void SetStatusThroughQuiet(bool through);
 
     // The kept messages, each ended by CR LF, control characters but tab written as visible
     // codes. Written through a temporary file; the reason when the file could not be written.
@@ -58,6 +61,7 @@ private:
     ILogStatusLabel* FStatusLabel = nullptr;
     QStringList FKeptLines;
     bool FEnabled = true;
+    bool FStatusThroughQuiet = false;
 };
 
 }  // namespace tavomir
