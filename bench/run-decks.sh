@@ -10,7 +10,7 @@
 # of the repeats per deck and card count. A run fails when the program's exit status is not 0,
 # a PNG file or the PDF is missing, or the log names a problem of the script or an error.
 #
-#     bench/run-decks.sh [-e executable] [-n counts] [-r repeats] [-d decks] [-k]
+#     bench/run-decks.sh [-e executable] [-n counts] [-r repeats] [-d decks] [-t threads] [-k]
 #
 #   -e  the program (TAVOMIR_EXE; default build/release/src/app/tavomir)
 #   -n  card counts, separated by commas (BENCH_CARDS; default 540, a few seconds a deck); the
@@ -18,6 +18,8 @@
 #       8 GB of PNG files and PDF a run, and take minutes)
 #   -r  runs per deck and count, the median is reported (BENCH_REPEATS; default 3)
 #   -d  decks of bench/decks, separated by commas (BENCH_DECKS; default reference,realistic)
+#   -t  a line "THREADS=<threads>" put first in the deck, as a user adds it: the cards are drawn by
+#       that many child copies of the program (default none)
 #   -k  keep each deck's folder (with the last run's files) and say where it is
 set -euo pipefail
 
@@ -26,6 +28,7 @@ exe="${TAVOMIR_EXE:-$here/../build/release/src/app/tavomir}"
 counts="${BENCH_CARDS:-540}"
 repeats="${BENCH_REPEATS:-3}"
 decks="${BENCH_DECKS:-reference,realistic}"
+threads=""
 keep=0
 
 usage() {
@@ -33,12 +36,13 @@ usage() {
     exit 2
 }
 
-while getopts "e:n:r:d:kh" option; do
+while getopts "e:n:r:d:t:kh" option; do
     case "$option" in
         e) exe="$OPTARG" ;;
         n) counts="$OPTARG" ;;
         r) repeats="$OPTARG" ;;
         d) decks="$OPTARG" ;;
+        t) threads="$OPTARG" ;;
         k) keep=1 ;;
         *) usage ;;
     esac
@@ -58,6 +62,7 @@ free_kb() { df -Pk "$1" | awk 'NR == 2 { print $4 }'; }
 [ -x "$exe" ] || fail "no executable program at <$exe>"
 [ -x /usr/bin/time ] || fail "/usr/bin/time is missing (Debian package time, installed by scripts/install-deps.sh)"
 [[ "$repeats" =~ ^[1-9][0-9]*$ ]] || fail "the repeat count <$repeats> is not a positive whole number"
+[[ -z "$threads" || "$threads" =~ ^[1-9][0-9]*$ ]] || fail "the THREADS value <$threads> is not a positive whole number"
 IFS=', ' read -r -a count_list <<<"$counts"
 IFS=', ' read -r -a deck_list <<<"$decks"
 for count in "${count_list[@]}"; do
@@ -118,6 +123,9 @@ for deck in "${deck_list[@]}"; do
             fail "$count cards need about $(($(needed_kb "$count") / 1024)) MB in $(dirname "$work"), which has $(($(free_kb "$work") / 1024)) MB free (TMPDIR moves the runs)"
         fi
         cp "$here/decks/$deck.tvm" "$here/decks/picture.png" "$work/"
+        if [ -n "$threads" ]; then
+            { echo "THREADS=$threads"; cat "$here/decks/$deck.tvm"; } >"$work/$deck.tvm"
+        fi
         write_cards "$work/cards.csv" "$count"
         pdf="$work/$(sed -n 's/^SAVEPDF=\([^,]*\).*/\1/p' "$work/$deck.tvm" | tr -d '\r')"
         walls=() cpus=() peaks=()
@@ -138,7 +146,10 @@ for deck in "${deck_list[@]}"; do
             [ -s "$pdf" ] || problems+=("no PDF at $pdf")
             # The log names a script's problems by their line number, "12: Invalid color ...".
             if grep -qiE '^[0-9]+: |^error|: error' "$work/log.txt"; then problems+=("problems in the log"); fi
-            drawn="$(grep -m1 -o 'Cards drawn.*' "$work/log.txt" || echo "(no line on how the cards were drawn)")"
+            # Child copies write no such line of their own; the parent says when it built the cards itself.
+            drawn="$(grep -m1 -oE 'Cards drawn.*|THREADS is not used.*' "$work/log.txt" ||
+                { [ -n "$threads" ] && echo "by the child copies of THREADS=$threads"; } ||
+                echo "(no line on how the cards were drawn)")"
             cpu="$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')"
             printf '%-10s %6d %3d %8.2f %8.2f %7.1f %5.2f %8.1f  %-14s  %s\n' "$deck" "$count" "$run" "$wall" "$cpu" \
                 "$(awk -v c="$cpu" -v n="$count" 'BEGIN { print 1000 * c / n }')" \
