@@ -58,6 +58,15 @@ function(tavomir_precompile target)
   endif()
 endfunction()
 
+# tavomir_fuzz_optimise(<target>): the libraries the fuzz targets reach run at -O1 in the fuzzing
+# build, as libFuzzer needs them for a useful number of inputs a second (the engine's tests run
+# faster for it too); the windows, which no target reaches, and the tests keep the build type's -O0.
+function(tavomir_fuzz_optimise target)
+  if(TAVOMIR_FUZZ AND NOT target STREQUAL "tv_ui")
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
+
 # tavomir_library(<folder> [DEPENDS <targets>...]) defines tv_<folder> from src/<folder>/*.cpp.
 # A folder without code yet becomes an interface library, so dependents can name it already.
 function(tavomir_library folder)
@@ -72,6 +81,7 @@ function(tavomir_library folder)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+    tavomir_fuzz_optimise(${target})
     tavomir_precompile(${target})
   else()
     add_library(${target} INTERFACE)
@@ -80,13 +90,49 @@ function(tavomir_library folder)
   endif()
 endfunction()
 
-# tavomir_test(<folder> [SUPPORT <target>] [DEPENDS <targets>...]) builds tests/<folder>/*.cpp
-# into test_<folder> and registers it with CTest. SUPPORT names the library with the test main
-# (tv_testsupport unless given). Folders without tests are skipped.
+# tavomir_sharded_test(<name> <shards> <cost> <names_var> COMMAND <command>...) registers the
+# command with CTest as <shards> entries, <name>_1of<shards> and so on (or <name> alone for one),
+# each running its share of the program's tests (GoogleTest's GTEST_TOTAL_SHARDS and
+# GTEST_SHARD_INDEX): every test still runs, once, in a process of its own share, and CTest runs
+# the shares side by side as the cores allow. <cost> is the seconds the whole takes in the
+# sanitizer build; CTest starts the dearest entries first. <names_var> receives the entries'
+# names, for further properties (append to ENVIRONMENT: the shard variables are in it).
+function(tavomir_sharded_test name shards cost names_var)
+  cmake_parse_arguments(ARG "" "" "COMMAND" ${ARGN})
+  set(names "")
+  if(shards LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+    set_tests_properties(${name} PROPERTIES COST ${cost})
+    list(APPEND names ${name})
+  else()
+    math(EXPR last "${shards} - 1")
+    math(EXPR share_cost "${cost} / ${shards}")
+    foreach(index RANGE ${last})
+      math(EXPR number "${index} + 1")
+      set(entry ${name}_${number}of${shards})
+      add_test(NAME ${entry} COMMAND ${ARG_COMMAND})
+      set_tests_properties(${entry} PROPERTIES COST ${share_cost}
+                           ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+      list(APPEND names ${entry})
+    endforeach()
+  endif()
+  set(${names_var} ${names} PARENT_SCOPE)
+endfunction()
+
+# tavomir_test(<folder> [SUPPORT <target>] [SHARDS <n> COST <seconds>] [DEPENDS <targets>...])
+# builds tests/<folder>/*.cpp into test_<folder> and registers it with CTest, in <n> shares when
+# given (tavomir_sharded_test). SUPPORT names the library with the test main (tv_testsupport unless
+# given). Folders without tests are skipped.
 function(tavomir_test folder)
-  cmake_parse_arguments(ARG "" "SUPPORT" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUPPORT;SHARDS;COST" "DEPENDS" ${ARGN})
   if(NOT ARG_SUPPORT)
     set(ARG_SUPPORT tv_testsupport)
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  if(NOT ARG_COST)
+    set(ARG_COST 10)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
   if(NOT sources)
@@ -96,8 +142,9 @@ function(tavomir_test folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE tv_${folder} ${ARG_SUPPORT} ${ARG_DEPENDS})
   tavomir_precompile(${target})
-  add_test(NAME ${folder} COMMAND ${target})
-  set_tests_properties(${folder} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVOMIR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  tavomir_sharded_test(${folder} ${ARG_SHARDS} ${ARG_COST} entries COMMAND ${target})
+  set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT
+               "QT_QPA_PLATFORM=offscreen;TAVOMIR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  set_tests_properties(${entries} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  set(${folder}_test_entries ${entries} PARENT_SCOPE)
 endfunction()

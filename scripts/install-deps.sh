@@ -11,7 +11,7 @@ PACKAGES=(
   libqt6sql6-odbc unixodbc libsqliteodbc
   libsqlite3-dev zlib1g-dev libzstd-dev libdeflate-dev libgs-common icc-profiles-free fonts-dejavu-core fonts-liberation2
   libcups2-dev cups cups-filters printer-driver-cups-pdf
-  qpdf poppler-utils libtiff-tools zbar-tools xvfb openbox pngcheck libimage-exiftool-perl ghostscript time
+  qpdf poppler-utils libtiff-tools zbar-tools xvfb xauth openbox pngcheck libimage-exiftool-perl ghostscript time
   clang libclang-rt-14-dev mold
   chromium inkscape libreoffice-calc-nogui
 )

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (preset "fuzz", clang), replays each target's seed corpus once, then
-# fuzzes the targets side by side, one per core, each for the given number of seconds (default
-# 30). Fails when any target finds a crash, a hang, a leak, an input that eats too much memory,
-# or a sanitizer report; the input that did it is kept in build/fuzz/artifacts/<target>/ for the
-# regression test.
+# Builds the fuzz targets (in the sanitizer build, preset "asan", clang), replays each target's
+# seed corpus once, then fuzzes the targets side by side, one per core, each for the given number
+# of seconds (default 30). Fails when any target finds a crash, a hang, a leak, an input that eats
+# too much memory, or a sanitizer report; the input that did it is kept in
+# build/asan/fuzz/artifacts/<target>/ for the regression test.
 #
 #   scripts/run-fuzz.sh [seconds] [target...]     targets by name, e.g. "expressions"; default all
 #
@@ -30,12 +30,14 @@ seed="${TAVOMIR_FUZZ_SEED:-1}"
 parallel="${TAVOMIR_FUZZ_JOBS:-$(nproc)}"
 shift || true
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+# The targets share the sanitizer build with the tests; only they and what they link are built
+# here (scripts/run-tests.sh has built everything already).
+[ -f build/asan/CMakeCache.txt ] || cmake --preset asan >/dev/null
+cmake --build --preset asan --target fuzz_targets
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  for binary in build/fuzz/fuzz/fuzz_*; do
+  for binary in build/asan/fuzz/fuzz_*; do
     [ -x "$binary" ] && [ -f "$binary" ] && targets+=("${binary##*/fuzz_}")
   done
 fi
@@ -52,7 +54,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 run_target() {
   local target="$1" phase="$2"
   shift 2
-  local artifacts="$PWD/build/fuzz/artifacts/${target}/"
+  local artifacts="$PWD/build/asan/fuzz/artifacts/${target}/"
   # A target with a dictionary (the words of its language) gets it.
   local dictionary=()
   [ -f "fuzz/dict/${target}.dict" ] && dictionary=(-dict="$PWD/fuzz/dict/${target}.dict")
@@ -61,7 +63,7 @@ run_target() {
   local options=()
   [ -f "fuzz/options/${target}.args" ] && mapfile -t options <"fuzz/options/${target}.args"
   mkdir -p "$work/$target" "$artifacts" "fuzz/corpus/${target}"
-  if ! "$PWD/build/fuzz/fuzz/fuzz_${target}" "$@" -timeout="$input_timeout" -rss_limit_mb=2048 "${dictionary[@]}" \
+  if ! "$PWD/build/asan/fuzz/fuzz_${target}" "$@" -timeout="$input_timeout" -rss_limit_mb=2048 "${dictionary[@]}" \
        "${options[@]}" -print_final_stats=1 -artifact_prefix="$artifacts" >"$work/$target.$phase.log" 2>&1; then
     touch "$work/$target.$phase.failed"
   fi
@@ -92,7 +94,7 @@ report() {
     if [ -f "$work/$target.$phase.failed" ]; then
       failed+=("$target")
       tail -n 60 "$work/$target.$phase.log"
-      echo "run-fuzz: ${target} FAILED in the ${phase}; the input is in build/fuzz/artifacts/${target}/"
+      echo "run-fuzz: ${target} FAILED in the ${phase}; the input is in build/asan/fuzz/artifacts/${target}/"
     elif [ "$phase" = fuzz ]; then
       grep -E '^stat::number_of_executed_units' "$work/$target.$phase.log" | sed "s/^/run-fuzz: ${target} /" || true
     fi

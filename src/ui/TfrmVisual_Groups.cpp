@@ -104,8 +104,10 @@ void TfrmVisual::ConnectGroupCommands() {
         {"actGroupRight", TGroupAlignment::Right}, {"actGroupLeft", TGroupAlignment::Left},
         {"actGroupCenH", TGroupAlignment::CenterHorizontal}, {"actGroupCenV", TGroupAlignment::CenterVertical},
     };
+    // The alignment is captured by copy: the sanitizer build's clang cannot capture a structured
+    // binding itself.
     for (const auto& [name, alignment] : alignments)
-        connect(Action(QLatin1String(name)), &QAction::triggered, this, [this, alignment] { AlignGroupMembers(alignment); });
+        connect(Action(QLatin1String(name)), &QAction::triggered, this, [this, alignment = alignment] { AlignGroupMembers(alignment); });
     connect(Action("actGroupDisH"), &QAction::triggered, this, [this] { DistributeGroupMembers(true); });
     connect(Action("actGroupDisV"), &QAction::triggered, this, [this] { DistributeGroupMembers(false); });
     connect(Action("actGroupSnap"), &QAction::triggered, this, [this] { SnapGroup(false); });

@@ -25,12 +25,13 @@ void TfrmVisual::ConnectOrderCommands() {
         {"actCmdMoveUp", TCommandMove::Up},       {"actCmdMoveDown", TCommandMove::Down},
         {"actCmdMovePDown", TCommandMove::PageDown}, {"actCmdMoveLast", TCommandMove::Last},
     };
+    // Captured by copy: the sanitizer build's clang cannot capture a structured binding itself.
     for (const auto& [name, move] : moves)
-        connect(Action(QLatin1String(name)), &QAction::triggered, this, [this, move] { MoveCommand(move); });
+        connect(Action(QLatin1String(name)), &QAction::triggered, this, [this, move = move] { MoveCommand(move); });
     const std::pair<const char*, int> directions[] = {
         {"actObjectUp", 1}, {"actObjectRight", 2}, {"actObjectDown", 3}, {"actObjectLeft", 4}};
     for (const auto& [name, direction] : directions)
-        connect(Action(QLatin1String(name)), &QAction::triggered, this, [this, direction] { MoveSelection(direction); });
+        connect(Action(QLatin1String(name)), &QAction::triggered, this, [this, direction = direction] { MoveSelection(direction); });
     tmrMove = new QTimer(this);
     tmrMove->setObjectName(QStringLiteral("tmrMove"));
     connect(tmrMove, &QTimer::timeout, this, &TfrmVisual::tmrMoveTimer);

@@ -51,7 +51,9 @@ TEST_F(OnScreenTfrmSimulator, TheChartShowsTheBarsOfARun) {
     // The middle total (14) is the most frequent: its bar reaches higher than the lowest total's.
     const QRectF plot = simulator.Chart()->plotArea();
     const QPoint plotOrigin = simulator.ChartView()->mapTo(&simulator, plot.topLeft().toPoint());
-    const auto columnHeight = [&](double share) {
+    // The screen is captured by reference in its own name: the sanitizer build's clang cannot
+    // capture a structured binding.
+    const auto columnHeight = [&, &after = after](double share) {
         const int x = plotOrigin.x() + int(plot.width() * share);
         int height = 0;
         for (int y = plotOrigin.y(); y < plotOrigin.y() + int(plot.height()); ++y)
