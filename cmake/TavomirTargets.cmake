@@ -12,7 +12,7 @@
 # time. The two owners are empty targets that define only the Qt macros the headers depend on;
 # the other macros of a target (QT_SQL_LIB, the test paths) do not appear in these headers, so GCC
 # accepts the header for it (-Winvalid-pch says otherwise). Clang refuses a header whose macros
-# differ from the command line's, so the fuzz build keeps one header per target.
+# differ from the command line's, so a clang build (the sanitizer build) keeps one header per target.
 set(TAVOMIR_PRECOMPILED_CORE
     <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <utility> <vector>
     <QByteArray> <QColor> <QDir> <QFile> <QFileInfo> <QHash> <QImage> <QPainter> <QPoint> <QRect>
@@ -20,6 +20,13 @@ set(TAVOMIR_PRECOMPILED_CORE
 set(TAVOMIR_PRECOMPILED_WIDGETS
     <QAction> <QCheckBox> <QDialog> <QHBoxLayout> <QLabel> <QLineEdit> <QListWidget> <QPushButton>
     <QVBoxLayout> <QWidget>)
+
+# Clang writes the modification time of every header into a precompiled header: a fresh clone's
+# header came out a different file, and ccache missed every file compiled with it. Without the
+# times it is the same file at every clone of the same folder.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -fno-pch-timestamp)
+endif()
 
 # tavomir_precompiled_owner(<kind>) gives the name of the target that owns the shared header of
 # <kind> (core or widgets), defining it on first use.
